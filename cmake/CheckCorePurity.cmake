@@ -1,0 +1,13 @@
+# Fails when a file of the core includes a Qt header: the core is pure C++.
+file(GLOB_RECURSE files "${CORE_DIR}/*.h" "${CORE_DIR}/*.cpp")
+set(offenders "")
+foreach(f IN LISTS files)
+  file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z0-9_]*|qt[A-Za-z0-9_]*)(/|>|\"|\\.h)")
+  if(lines)
+    list(APPEND offenders "${f}: ${lines}")
+  endif()
+endforeach()
+if(offenders)
+  string(REPLACE ";" "\n" msg "${offenders}")
+  message(FATAL_ERROR "Qt include in the core:\n${msg}")
+endif()

@@ -1,0 +1,31 @@
+#pragma once
+// What every headless command gets: a freshly started program's state, the
+// chosen output form and the two streams.
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "lab.h"
+
+namespace quivela::cli {
+
+// Exit statuses of the headless tool.
+enum ExitStatus : int { ExitDone = 0, ExitUsage = 2, ExitRefused = 3 };
+
+// Bad usage or unreadable input: the message goes to stderr, exit status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CliContext {
+    Lab lab;
+    bool json = false;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+using Arguments = std::vector<std::string>;
+
+} // namespace quivela::cli

@@ -1,0 +1,7 @@
+#include "cli/commands.h"
+
+namespace quivela::cli {
+
+int runShow(CliContext& context, const Arguments& /*args*/) { return notAvailable(context, "show"); }
+
+} // namespace quivela::cli

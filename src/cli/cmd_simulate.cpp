@@ -1,0 +1,7 @@
+#include "cli/commands.h"
+
+namespace quivela::cli {
+
+int runSimulate(CliContext& context, const Arguments& /*args*/) { return notAvailable(context, "simulate"); }
+
+} // namespace quivela::cli

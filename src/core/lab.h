@@ -1,0 +1,52 @@
+#pragma once
+// The process-wide state of one running Quivela: the motion and the shell's
+// shared values. The application owns one; every window and command gets it.
+#include <array>
+#include <cstdint>
+
+#include "graphs/graph_state.h"
+#include "motion/motion_record.h"
+#include "texts/texts.h"
+
+namespace quivela {
+
+// The nine tool windows, by their index in windowAvailable.
+enum WindowKind : int {
+    WindowDataEntry = 0,
+    WindowGuide = 1,
+    WindowTables = 2,
+    WindowPositionGraph = 3,
+    WindowVelocityGraph = 4,
+    WindowAccelerationGraph = 5,
+    WindowConclusions = 6,
+    WindowSimulation = 7,
+    WindowPrintPreview = 8,
+};
+inline constexpr int kWindowKinds = 9;
+
+// The three graph kinds, in the order of their shared images (1-3, 5-7, 9-11).
+enum GraphKind : int { GraphPosition = 0, GraphVelocity = 1, GraphAcceleration = 2 };
+
+struct Lab {
+    MotionRecord motion;
+
+    std::uint8_t language = English;
+    // 1 = a window of that kind may be created, 0 = one is open.
+    std::array<std::uint8_t, kWindowKinds> windowAvailable{1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+    std::uint8_t printSize = 8;       // 1..16
+    std::uint8_t storedPrintSize = 8; // the value last read from or written to the settings file
+    std::uint8_t scalePolicy = 0;     // 0 own scales per motion, 1 the stored graph's scales
+
+    int screenWidth = 0;
+    int screenHeight = 0;
+    int barHeight = 0;
+    int controlHeight = 0;
+    int controlInset = 0;
+
+    // Graph memory and scales, one per graph kind.
+    std::array<bool, 3> showCurrent{true, true, true};
+    std::array<GraphState, 3> graphs{};
+};
+
+} // namespace quivela

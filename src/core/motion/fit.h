@@ -1,0 +1,22 @@
+#pragma once
+// Polynomial least squares of degree 1 or 2 by normal equations.
+#include <span>
+
+#include "motion/motion_record.h"
+
+namespace quivela {
+
+// Fits `count` points of x and y with a polynomial of `degree` 1 or 2.
+// Empties the record's conclusion lines. On a singular system sets
+// record.fitFailed, leaves `out` untouched and returns false.
+bool leastSquaresFit(MotionRecord& record, std::span<const float> x, std::span<const float> y, int count, int degree,
+                     FitResult& out);
+
+// The four fits every producer runs, in order: parabola and line of positions
+// (n points), velocity line (n - 1), acceleration line (n - 2). Clears fitFailed
+// first. A fit left with no point at all (a one- or two-row motion) is reset to
+// zero and sets fitFailed, so no line of an earlier motion survives.
+// With `writeFitText` the fit texts are written after each fit.
+void runMotionFits(MotionRecord& record, int n, bool writeFitText);
+
+} // namespace quivela

@@ -1,0 +1,158 @@
+#include "motion/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace quivela {
+
+namespace {
+
+bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the run of digits starting at `pos`.
+std::size_t digitRun(std::string_view text, std::size_t pos)
+{
+    std::size_t n = 0;
+    while (pos + n < text.size() && isDigit(text[pos + n])) {
+        ++n;
+    }
+    return n;
+}
+
+std::string fixedText(double value, int decimals)
+{
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
+    }
+    char buffer[400];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    // A negative value that rounds to zero reads as zero.
+    if (!text.empty() && text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+} // namespace
+
+std::size_t charCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (char c : text) {
+        if (!isContinuationByte(static_cast<unsigned char>(c))) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::string cutText(std::string_view text, std::size_t maxChars)
+{
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!isContinuationByte(static_cast<unsigned char>(text[i]))) {
+            if (chars == maxChars) {
+                return std::string(text.substr(0, i));
+            }
+            ++chars;
+        }
+    }
+    return std::string(text);
+}
+
+std::string formatNumber(double value) { return fixedText(value, 2); }
+
+std::string errorText(std::string_view numberText)
+{
+    std::string text = " ± ";
+    text += numberText;
+    return cutText(text, kCellTextCapacity);
+}
+
+std::optional<float> parseNumber(std::string_view text)
+{
+    std::size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ') {
+        ++pos;
+    }
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    const std::size_t numberStart = pos;
+    std::size_t digits = digitRun(text, pos);
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    pos += digits;
+    if (pos < text.size() && text[pos] == '.') {
+        digits = digitRun(text, pos + 1);
+        if (digits == 0) {
+            return std::nullopt;
+        }
+        pos += 1 + digits;
+    }
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t p = pos + 1;
+        if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
+            ++p;
+        }
+        digits = digitRun(text, p);
+        if (digits == 0) {
+            return std::nullopt;
+        }
+        pos = p + digits;
+    }
+    if (pos != text.size()) {
+        return std::nullopt;
+    }
+    // from_chars takes no leading '+'; the sign is applied afterwards.
+    const char* first = text.data() + numberStart;
+    const char* last = text.data() + pos;
+    float value = 0.0F;
+    auto result = std::from_chars(first, last, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small for a float reads as zero; too large is refused.
+        double wide = 0.0;
+        auto wideResult = std::from_chars(first, last, wide);
+        // Beyond double too: a negative exponent means a tiny value.
+        const bool underflow = wideResult.ec == std::errc() ? std::abs(wide) < 1.0
+                                                              : text.find_first_of("-", numberStart) != std::string_view::npos;
+        if (!underflow) {
+            return std::nullopt;
+        }
+        value = 0.0F;
+    } else if (result.ec != std::errc() || result.ptr != last) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+std::string fixText(double value, int width, int decimals)
+{
+    std::string text = fixedText(value, decimals < 0 ? 0 : decimals);
+    if (width > 0 && text.size() < static_cast<std::size_t>(width)) {
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    }
+    return text;
+}
+
+std::string intText(long long value, int width)
+{
+    std::string text = std::to_string(value);
+    if (width > 0 && text.size() < static_cast<std::size_t>(width)) {
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    }
+    return text;
+}
+
+} // namespace quivela

@@ -1,0 +1,21 @@
+#pragma once
+// Trilingual texts: one row per language, looked up by the language index.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quivela {
+
+enum Language : std::uint8_t { Italian = 0, English = 1, French = 2 };
+
+struct TriText {
+    std::string_view it;
+    std::string_view en;
+    std::string_view fr;
+};
+
+// The row of `language`; any index outside 0..2 raises RangeError.
+std::string_view pick(const TriText& text, int language);
+inline std::string text(const TriText& t, int language) { return std::string(pick(t, language)); }
+
+} // namespace quivela

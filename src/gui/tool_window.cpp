@@ -1,0 +1,32 @@
+#include "gui/tool_window.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+namespace quivela::gui {
+
+ToolWindow::ToolWindow(Shell& shell, WindowKind kind, QWidget* parent) : QWidget(parent), shell_(shell), kind_(kind)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+ToolWindow::~ToolWindow() { release(); }
+
+void ToolWindow::release() { shell_.lab().windowAvailable[static_cast<std::size_t>(kind_)] = 1; }
+
+void ToolWindow::closeWindow()
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->close();
+    } else {
+        close();
+    }
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event)
+{
+    release();
+    QWidget::closeEvent(event);
+}
+
+} // namespace quivela::gui

@@ -1,0 +1,40 @@
+#pragma once
+// Base of the nine tool windows: it knows its kind and keeps the window
+// contract (the windowAvailable flag goes back to 1 when the window closes).
+#include <QWidget>
+
+#include "gui/shell.h"
+
+namespace quivela::gui {
+
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    ToolWindow(Shell& shell, WindowKind kind, QWidget* parent = nullptr);
+    ~ToolWindow() override;
+
+    WindowKind kind() const { return kind_; }
+    Shell& shell() { return shell_; }
+    Lab& lab() { return shell_.lab(); }
+
+    // Runs each time the window becomes the active child window.
+    virtual void formActivate() {}
+
+    // Closes the window, with its frame when it sits in one.
+    void closeWindow();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void release();
+
+    Shell& shell_;
+    WindowKind kind_;
+};
+
+// Creates the tool window of `kind`, or returns nullptr while that window is
+// not part of the program yet.
+ToolWindow* createToolWindow(WindowKind kind, Shell& shell);
+
+} // namespace quivela::gui

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "support/run_binary.h"
+
+namespace quivela::test {
+namespace {
+
+TEST(CliUsageTest, HelpAndBadUsage)
+{
+    const BinaryRun help = runQuivela("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage: quivela"), std::string::npos);
+
+    struct Bad {
+        const char* args;
+        const char* message;
+    };
+    for (const Bad& bad : {Bad{"--lang de show x.qvl", "unknown language 'de'"}, Bad{"--json", "no command given"},
+                           Bad{"--lang", "--lang needs"}, Bad{"--json frobnicate", "unknown command 'frobnicate'"}}) {
+        const BinaryRun run = runQuivela(bad.args);
+        EXPECT_EQ(run.status, 2) << bad.args;
+        EXPECT_NE(run.err.find(bad.message), std::string::npos) << bad.args << ": " << run.err;
+    }
+}
+
+} // namespace
+} // namespace quivela::test

@@ -1,0 +1,53 @@
+#pragma once
+// Runs the real quivela binary and captures what it prints.
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quivela::test {
+
+struct BinaryRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string readWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// `args` is passed to the shell as it stands (quote what needs quoting).
+inline BinaryRun runQuivela(const std::string& args)
+{
+    BinaryRun result;
+    char errPath[] = "/tmp/quivela-stderr-XXXXXX";
+    const int fd = mkstemp(errPath);
+    if (fd >= 0) {
+        close(fd);
+    }
+    const std::string command = std::string(QUIVELA_BINARY) + " " + args + " 2>" + errPath;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        result.out.append(buffer.data(), n);
+    }
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.err = readWholeFile(errPath);
+    std::remove(errPath);
+    return result;
+}
+
+} // namespace quivela::test

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "motion/fit.h"
+
+namespace quivela {
+namespace {
+
+FitResult fit(MotionRecord& record, const std::vector<float>& x, const std::vector<float>& y, int degree,
+              FitResult start = {})
+{
+    FitResult out = start;
+    leastSquaresFit(record, x, y, static_cast<int>(x.size()), degree, out);
+    return out;
+}
+
+TEST(LeastSquaresFitTest, LineThroughThreePoints)
+{
+    MotionRecord record;
+    record.conclusionLines[0] = "Il moto è vario";
+    const FitResult line = fit(record, {0, 1, 2}, {1, 3, 5}, 1);
+    EXPECT_NEAR(line.c0, 1.0F, 1e-6);
+    EXPECT_NEAR(line.c1, 2.0F, 1e-6);
+    EXPECT_EQ(line.c2, 0.0F);
+    EXPECT_NEAR(line.score, 100.0F, 1e-3);
+    EXPECT_FALSE(record.fitFailed);
+    EXPECT_TRUE(record.conclusionLines[0].empty()) << "every fit empties the conclusion lines";
+}
+
+TEST(LeastSquaresFitTest, ParabolaAndScore)
+{
+    MotionRecord record;
+    // y = 1 + 0.5 x + 2 x^2, then one point disturbed.
+    const FitResult exact = fit(record, {0, 1, 2, 3, 4}, {1, 3.5F, 10, 20.5F, 35}, 2);
+    EXPECT_NEAR(exact.c0, 1.0F, 1e-4);
+    EXPECT_NEAR(exact.c1, 0.5F, 1e-4);
+    EXPECT_NEAR(exact.c2, 2.0F, 1e-5);
+    EXPECT_NEAR(exact.score, 100.0F, 1e-2);
+
+    const FitResult rough = fit(record, {0, 1, 2, 3, 4}, {1, 4, 10, 20.5F, 35}, 2);
+    EXPECT_LT(rough.score, 100.0F);
+    EXPECT_GT(rough.score, 50.0F);
+}
+
+TEST(LeastSquaresFitTest, AllYZeroScoresHundred)
+{
+    MotionRecord record;
+    const FitResult line = fit(record, {0, 1, 2, 3}, {0, 0, 0, 0}, 1);
+    EXPECT_EQ(line.c0, 0.0F);
+    EXPECT_EQ(line.c1, 0.0F);
+    EXPECT_EQ(line.score, 100.0F);
+}
+
+TEST(LeastSquaresFitTest, SingularSystemKeepsPreviousResult)
+{
+    const FitResult previous{7, 8, 9, 10};
+    for (int degree : {1, 2}) {
+        MotionRecord record;
+        const FitResult out = fit(record, {2, 2, 2}, {1, 2, 3}, degree, previous);
+        EXPECT_TRUE(record.fitFailed) << "degree " << degree;
+        EXPECT_EQ(out, previous) << "degree " << degree;
+    }
+    MotionRecord record;
+    EXPECT_EQ(fit(record, {}, {}, 1, previous), previous);
+    EXPECT_TRUE(record.fitFailed);
+}
+
+TEST(LeastSquaresFitTest, ZeroPivotIsSwappedWithALowerRow)
+{
+    // All x = 0 except one: the parabola's first pivot is non-zero, but a line
+    // through points with x in {0, 1} still solves.
+    MotionRecord record;
+    const FitResult line = fit(record, {0, 0, 1}, {1, 1, 3}, 1);
+    EXPECT_FALSE(record.fitFailed);
+    EXPECT_NEAR(line.c0, 1.0F, 1e-6);
+    EXPECT_NEAR(line.c1, 2.0F, 1e-6);
+}
+
+TEST(RunMotionFitsTest, ShortMotionsResetTheFitsTheyCannotMake)
+{
+    MotionRecord record;
+    record.velocityLineFit = {1, 2, 3, 4};
+    record.accelerationLineFit = {1, 2, 3, 4};
+    record.setCell(MotionColumn::position, 1, "1.00", 1);
+    record.setCell(MotionColumn::position, 2, "3.00", 3);
+    record.setCell(MotionColumn::time, 1, "0.00", 0);
+    record.setCell(MotionColumn::time, 2, "1.00", 1);
+    record.setCell(MotionColumn::velocity, 1, "2.00", 2);
+    record.setCell(MotionColumn::velocityTime, 1, "0.50", 0.5F);
+    runMotionFits(record, 2, false);
+    EXPECT_TRUE(record.fitFailed);
+    EXPECT_NEAR(record.positionLineFit.c1, 2.0F, 1e-6);
+    EXPECT_EQ(record.accelerationLineFit, FitResult{}) << "no stale line of an earlier motion";
+}
+
+} // namespace
+} // namespace quivela

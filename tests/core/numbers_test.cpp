@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "motion/numbers.h"
+
+namespace quivela {
+namespace {
+
+struct FormatCase {
+    double value;
+    const char* text;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value; }
+
+class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTest, TwoDecimals)
+{
+    EXPECT_EQ(formatNumber(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatNumberTest,
+                         ::testing::Values(FormatCase{0.0, "0.00"}, FormatCase{2.5, "2.50"},
+                                           FormatCase{-1.5, "-1.50"}, FormatCase{1234.567, "1234.57"},
+                                           FormatCase{0.125, "0.12"},    // exact tie goes to even
+                                           FormatCase{0.375, "0.38"},    // exact tie goes to even
+                                           FormatCase{-0.001, "0.00"},   // no "-0.00"
+                                           FormatCase{-0.0, "0.00"},
+                                           FormatCase{98.0, "98.00"},
+                                           FormatCase{1e7, "10000000.00"}));
+
+TEST(CutTextTest, CountsCharactersNotBytes)
+{
+    EXPECT_EQ(charCount(" ± 1234.5"), 9U);
+    EXPECT_EQ(cutText("1234567.89", 9), "1234567.8");
+    EXPECT_EQ(cutText("àèìòùé", 3), "àèì");
+    EXPECT_EQ(cutText("abc", 9), "abc");
+    EXPECT_EQ(cutText("abc", 0), "");
+}
+
+TEST(ErrorTextTest, PrefixAndCutToNine)
+{
+    EXPECT_EQ(errorText(formatNumber(1234.567)), " ± 1234.5");
+    EXPECT_EQ(errorText(0.5), " ± 0.50");
+    EXPECT_EQ(errorText("0.5"), " ± 0.5");
+    EXPECT_EQ(errorText(""), " ± ");
+}
+
+struct ParseCase {
+    const char* text;
+    std::optional<float> value;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumberTest, AcceptsOnlyTheGrammar)
+{
+    const auto parsed = parseNumber(GetParam().text);
+    ASSERT_EQ(parsed.has_value(), GetParam().value.has_value()) << '"' << GetParam().text << '"';
+    if (parsed) {
+        EXPECT_EQ(*parsed, *GetParam().value) << GetParam().text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseNumberTest,
+    ::testing::Values(ParseCase{"  2.5", 2.5F}, ParseCase{"-1e2", -100.0F}, ParseCase{"+3", 3.0F},
+                      ParseCase{"0.05", 0.05F}, ParseCase{"1E+2", 100.0F}, ParseCase{"2.0000000", 2.0F},
+                      ParseCase{"1e-60", 0.0F}, ParseCase{"1e-999", 0.0F},
+                      ParseCase{"1234567890123456789012345678901234567", 1234567890123456789012345678901234567.0F},
+                      ParseCase{"", std::nullopt}, ParseCase{"   ", std::nullopt}, ParseCase{"2,5", std::nullopt},
+                      ParseCase{"2.5 ", std::nullopt}, ParseCase{"abc", std::nullopt},
+                      ParseCase{".5", std::nullopt}, ParseCase{"5.", std::nullopt},
+                      ParseCase{"1e", std::nullopt}, ParseCase{"--1", std::nullopt},
+                      ParseCase{"inf", std::nullopt}, ParseCase{"nan", std::nullopt},
+                      ParseCase{"0x10", std::nullopt}, ParseCase{"1e39", std::nullopt},
+                      ParseCase{"1e999", std::nullopt}, ParseCase{"-1e39", std::nullopt},
+                      ParseCase{"1234567890123456789012345678901234567890", std::nullopt},
+                      ParseCase{"²", std::nullopt}, ParseCase{"\t1", std::nullopt}));
+
+TEST(ParseNumberTest, NegativeZeroIsZero)
+{
+    const auto parsed = parseNumber("-0");
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(*parsed, 0.0F);
+}
+
+TEST(FixTextTest, PaddingAndRounding)
+{
+    EXPECT_EQ(fixText(4.5, 6, 2), "  4.50");
+    EXPECT_EQ(fixText(4.5, 2, 2), "4.50");
+    EXPECT_EQ(fixText(12.5, 2, 0), "12");   // tie to even
+    EXPECT_EQ(fixText(-0.3333, 2, 3), "-0.333");
+    EXPECT_EQ(fixText(123456.0, 2, 1), "123456.0"); // never cut
+    EXPECT_EQ(intText(3, 3), "  3");
+    EXPECT_EQ(intText(1234, 3), "1234");
+}
+
+} // namespace
+} // namespace quivela
