@@ -37,4 +37,8 @@ private:
 // not part of the program yet.
 ToolWindow* createToolWindow(WindowKind kind, Shell& shell);
 
+// Whether the window of `kind` is part of this build (its menu command is
+// disabled otherwise).
+bool isToolWindowBuilt(WindowKind kind);
+
 } // namespace quivela::gui

@@ -1,6 +1,6 @@
 #include "gui/tool_window.h"
 
-// One line per window kind; each returns its window once it is built.
+// One case per window kind: each creates its window once it is built.
 namespace quivela::gui {
 
 ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
@@ -18,6 +18,22 @@ ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
     case WindowPrintPreview: return nullptr;
     }
     return nullptr;
+}
+
+bool isToolWindowBuilt(WindowKind kind)
+{
+    switch (kind) {
+    case WindowDataEntry: return false;
+    case WindowGuide: return false;
+    case WindowTables: return false;
+    case WindowPositionGraph: return false;
+    case WindowVelocityGraph: return false;
+    case WindowAccelerationGraph: return false;
+    case WindowConclusions: return false;
+    case WindowSimulation: return false;
+    case WindowPrintPreview: return false;
+    }
+    return false;
 }
 
 } // namespace quivela::gui
