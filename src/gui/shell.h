@@ -38,6 +38,10 @@ public:
     // Opens the help at a context number (0: contents).
     virtual void openHelp(int context) = 0;
 
+    // Hides the rail picture behind the child windows (it returns with the clock
+    // once no child window is open).
+    virtual void hideBackground() = 0;
+
     // Opens the tool window of `kind`, or raises it when it is open.
     virtual void openOrRaise(WindowKind kind) = 0;
     // The open tool window of `kind`, or nullptr.

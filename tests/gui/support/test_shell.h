@@ -35,6 +35,7 @@ public:
     QPrinter& printer() override { return printer_; }
     QImage& sharedBitmap(int index) override;
     void openHelp(int context) override { helpContexts.push_back(context); }
+    void hideBackground() override { ++backgroundHidden; }
     void openOrRaise(WindowKind kind) override;
     QWidget* toolWindow(WindowKind kind) override;
 
@@ -43,6 +44,7 @@ public:
     std::deque<bool> answers; // answers to the next questions; "No" when empty
     std::vector<int> helpContexts;
     int fitErrors = 0;
+    int backgroundHidden = 0;
     std::vector<WindowKind> opened;
 
 private:
