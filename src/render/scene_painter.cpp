@@ -14,6 +14,15 @@ struct Overloaded : Ts... {
 
 QPoint toQPoint(Point p) { return {p.x, p.y}; }
 
+QPolygon toQPolygon(const std::vector<Point>& points)
+{
+    QPolygon polygon;
+    for (Point p : points) {
+        polygon << toQPoint(p);
+    }
+    return polygon;
+}
+
 void applyStyle(QPainter& painter, const Style& style)
 {
     QPen pen(toQColor(style.pen));
@@ -56,13 +65,7 @@ void replay(const Scene& scene, QPainter& painter, Target target, const ImageSou
         applyStyle(painter, primitive.style);
         std::visit(Overloaded{
                        [&](const Line& s) { painter.drawLine(toQPoint(s.from), toQPoint(s.to)); },
-                       [&](const Polyline& s) {
-                           QPolygon polygon;
-                           for (Point p : s.points) {
-                               polygon << toQPoint(p);
-                           }
-                           painter.drawPolyline(polygon);
-                       },
+                       [&](const Polyline& s) { painter.drawPolyline(toQPolygon(s.points)); },
                        [&](const Rectangle& s) {
                            const QRect r = canvasRect(s.topLeft, s.bottomRight);
                            if (primitive.style.brushSolid) {
@@ -76,13 +79,7 @@ void replay(const Scene& scene, QPainter& painter, Target target, const ImageSou
                            }
                        },
                        [&](const Ellipse& s) { painter.drawEllipse(canvasRect(s.topLeft, s.bottomRight)); },
-                       [&](const Polygon& s) {
-                           QPolygon polygon;
-                           for (Point p : s.points) {
-                               polygon << toQPoint(p);
-                           }
-                           painter.drawPolygon(polygon);
-                       },
+                       [&](const Polygon& s) { painter.drawPolygon(toQPolygon(s.points)); },
                        [&](const Pixel& s) {
                            painter.setPen(toQColor(s.color));
                            painter.drawPoint(toQPoint(s.at));
