@@ -1,5 +1,7 @@
 #include "gui/tfine.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -75,6 +77,18 @@ int Tfine::letterHeight() const { return QFontMetrics(font()).height(); }
 
 int Tfine::labelHeight() const { return QFontMetrics(labels_[0]->font()).height(); }
 
+int Tfine::panelWidth(int letterUnits) const
+{
+    // Never narrower than its widest shown label, so no number is cut off.
+    int width = letterUnits * letterWidth();
+    for (const QLabel* label : labels_) {
+        if (!label->isHidden()) {
+            width = std::max(width, label->x() + label->width() + kLabelLeft);
+        }
+    }
+    return width;
+}
+
 void Tfine::aiutoClick() { shell().openHelp(kHelpTopic); }
 
 void Tfine::formActivate()
@@ -108,7 +122,7 @@ bool Tfine::askQuestion(const conclusions::LineQuestion& question)
         labels_[i]->adjustSize();
         labels_[i]->show();
     }
-    const int w = question.panelWidthUnits * letterWidth();
+    const int w = panelWidth(question.panelWidthUnits);
     const int h = question.panelHeightUnits * letterHeight();
     panel2_->setGeometry((width() - w) / 2, height() / 6, w, h);
     panel2_->show();
@@ -129,7 +143,7 @@ void Tfine::showConclusions(const conclusions::ConclusionsPanel& panel)
         labels_[i]->adjustSize();
         labels_[i]->setVisible(panel.labels[i].visible);
     }
-    const int w = panel.widthUnits * letterWidth();
+    const int w = panelWidth(panel.widthUnits);
     const int h = panel.heightUnits * labelHeight();
     panel2_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
     panel2_->show();

@@ -28,6 +28,7 @@ private:
     int letterWidth() const;  // width of "a" in the window's font
     int letterHeight() const; // height of "A" in the window's font
     int labelHeight() const;
+    int panelWidth(int letterUnits) const;
 
     QToolBar* barrasotto_ = nullptr;
     QToolButton* aiuto_ = nullptr;

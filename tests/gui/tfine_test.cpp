@@ -49,6 +49,7 @@ class TfineTest : public QObject {
 private slots:
     void everyActivationEvaluatesAndAsksAgain();
     void unconfirmedDataClosesTheWindow();
+    void questionPanelHoldsItsLongestLine();
     void tooFewPointsAreStated();
     void helpAndCaption();
 };
@@ -126,6 +127,31 @@ void TfineTest::unconfirmedDataClosesTheWindow()
         QCOMPARE(int(shell.lab().windowAvailable[WindowConclusions]), 1);
         QVERIFY(!shell.lab().motion.conclusionsReady);
     }
+}
+
+void TfineTest::questionPanelHoldsItsLongestLine()
+{
+    test::QuestionShell shell;
+    shell.lab().language = French;
+    enterMotion(shell.lab().motion, kNearMiss, 0.2F);
+    int cutLabels = 0;
+    int narrowPanels = 0;
+    shell.whileAsking = [&] {
+        QWidget* window = shell.toolWindow(WindowConclusions);
+        auto* panel = window->findChild<QFrame*>(QStringLiteral("Panel2"));
+        if (panel->width() < 65 * QFontMetrics(window->font()).horizontalAdvance(QLatin1Char('a'))) {
+            ++narrowPanels;
+        }
+        for (const QLabel* label : panel->findChildren<QLabel*>()) {
+            if (label->geometry().right() >= panel->width()) {
+                ++cutLabels;
+            }
+        }
+    };
+    shell.openOrRaise(WindowConclusions);
+    QCOMPARE(shell.questions.size(), std::size_t(2));
+    QCOMPARE(narrowPanels, 0);
+    QCOMPARE(cutLabels, 0);
 }
 
 void TfineTest::tooFewPointsAreStated()
