@@ -1,5 +1,7 @@
 #include "gui/tool_window.h"
 
+#include "gui/tfine.h"
+
 // One case per window kind: each creates its window once it is built.
 namespace quivela::gui {
 
@@ -13,7 +15,7 @@ ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
     case WindowPositionGraph: return nullptr;
     case WindowVelocityGraph: return nullptr;
     case WindowAccelerationGraph: return nullptr;
-    case WindowConclusions: return nullptr;
+    case WindowConclusions: return new Tfine(shell);
     case WindowSimulation: return nullptr;
     case WindowPrintPreview: return nullptr;
     }
@@ -29,7 +31,7 @@ bool isToolWindowBuilt(WindowKind kind)
     case WindowPositionGraph: return false;
     case WindowVelocityGraph: return false;
     case WindowAccelerationGraph: return false;
-    case WindowConclusions: return false;
+    case WindowConclusions: return true;
     case WindowSimulation: return false;
     case WindowPrintPreview: return false;
     }

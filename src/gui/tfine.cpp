@@ -1,0 +1,153 @@
+#include "gui/tfine.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "texts/conclusion_texts.h"
+#include "texts/shell_texts.h"
+
+namespace quivela::gui {
+
+namespace {
+
+constexpr int kHelpTopic = 500;
+constexpr int kClientWidth = 540;
+constexpr int kClientHeight = 369;
+constexpr int kLabelLeft = 8;
+constexpr int kLabelTop = 8;
+constexpr int kLabelStep = 24;
+
+QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+Tfine::Tfine(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowConclusions, parent)
+{
+    setObjectName(QStringLiteral("Tfine"));
+    setWindowTitle(qt(pick(texts::kTitles[texts::TitleConclusions], lab().language)));
+    QFont windowFont = font();
+    windowFont.setPointSize(8);
+    setFont(windowFont);
+
+    barrasotto_ = new QToolBar(this);
+    barrasotto_->setObjectName(QStringLiteral("barrasotto"));
+    aiuto_ = new QToolButton(barrasotto_);
+    aiuto_->setObjectName(QStringLiteral("aiuto"));
+    aiuto_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    aiuto_->setToolTip(QStringLiteral("aiuto"));
+    barrasotto_->addWidget(aiuto_);
+    connect(aiuto_, &QToolButton::clicked, this, &Tfine::aiutoClick);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(barrasotto_);
+    layout->addStretch();
+
+    // Placed by hand, outside the layout.
+    panel2_ = new QFrame(this);
+    panel2_->setObjectName(QStringLiteral("Panel2"));
+    panel2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QFont labelFont = windowFont;
+    labelFont.setBold(true);
+    QPalette black = palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    for (int i = 0; i < conclusions::kPanelLabels; ++i) {
+        auto* label = new QLabel(panel2_);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setFont(labelFont);
+        label->setPalette(black);
+        label->move(kLabelLeft, kLabelTop + kLabelStep * i);
+        labels_[static_cast<std::size_t>(i)] = label;
+    }
+    panel2_->hide();
+    resize(kClientWidth, kClientHeight);
+}
+
+int Tfine::letterWidth() const { return QFontMetrics(font()).horizontalAdvance(QLatin1Char('a')); }
+
+int Tfine::letterHeight() const { return QFontMetrics(font()).height(); }
+
+int Tfine::labelHeight() const { return QFontMetrics(labels_[0]->font()).height(); }
+
+int Tfine::panelWidth(int letterUnits) const
+{
+    // Never narrower than its widest shown label, so no number is cut off.
+    int width = letterUnits * letterWidth();
+    for (const QLabel* label : labels_) {
+        if (!label->isHidden()) {
+            width = std::max(width, label->x() + label->width() + kLabelLeft);
+        }
+    }
+    return width;
+}
+
+void Tfine::aiutoClick() { shell().openHelp(kHelpTopic); }
+
+void Tfine::formActivate()
+{
+    if (evaluating_) {
+        return;
+    }
+    update();
+    struct Evaluating {
+        bool& flag;
+        explicit Evaluating(bool& f) : flag(f) { flag = true; }
+        ~Evaluating() { flag = false; }
+    } guard(evaluating_);
+
+    Lab& l = lab();
+    const conclusions::Conclusions result = conclusions::evaluateConclusions(
+        l.motion, l.language, [this](const conclusions::LineQuestion& q) { return askQuestion(q); });
+    if (result.outcome == conclusions::Outcome::refused) {
+        shell().showMessage(text(texts::kInvalidData, l.language), "");
+        closeWindow();
+        return;
+    }
+    showConclusions(result.panel);
+}
+
+bool Tfine::askQuestion(const conclusions::LineQuestion& question)
+{
+    // Every label shows while asking, also the second point's after a uniform result hid them.
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        labels_[i]->setText(qt(question.labels[i]));
+        labels_[i]->adjustSize();
+        labels_[i]->show();
+    }
+    const int w = panelWidth(question.panelWidthUnits);
+    const int h = question.panelHeightUnits * letterHeight();
+    panel2_->setGeometry((width() - w) / 2, height() / 6, w, h);
+    panel2_->show();
+    panel2_->raise();
+
+    int screenHeight = lab().screenHeight;
+    if (screenHeight <= 0 && screen() != nullptr) {
+        screenHeight = screen()->geometry().height();
+    }
+    const QPoint topLeft(width() / 3, 2 * screenHeight / 3);
+    return shell().ask(std::string(question.text), &topLeft);
+}
+
+void Tfine::showConclusions(const conclusions::ConclusionsPanel& panel)
+{
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        labels_[i]->setText(qt(panel.labels[i].text));
+        labels_[i]->adjustSize();
+        labels_[i]->setVisible(panel.labels[i].visible);
+    }
+    const int w = panelWidth(panel.widthUnits);
+    const int h = panel.heightUnits * labelHeight();
+    panel2_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+    panel2_->show();
+    panel2_->raise();
+}
+
+} // namespace quivela::gui

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "files/motion_file.h"
+#include "motion/derived.h"
+#include "motion/numbers.h"
+#include "support/run_binary.h"
+
+namespace quivela::test {
+namespace {
+
+using C = MotionColumn;
+
+// A motion file of a uniform motion with one position 0.5 off, errors ±0.2:
+// the position line misses one point, the velocity line two.
+class ConcludeTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        MotionRecord r;
+        const std::vector<float> positions{0, 3, 6.7F, 9, 12, 15};
+        r.rowCount = static_cast<std::uint8_t>(positions.size());
+        r.positionErrorMode = ErrorEqualAbsolute;
+        for (int i = 1; i <= r.rowCount; ++i) {
+            const float s = positions[static_cast<std::size_t>(i - 1)];
+            r.setCell(C::position, i, formatNumber(s), s);
+            r.setCell(C::time, i, formatNumber(i - 1), static_cast<float>(i - 1));
+            r.setCell(C::positionError, i, errorText(0.2), 0.2F);
+        }
+        computeDerivedQuantities(r);
+        path_ = testing::TempDir() + "conclude_near_miss.qvl";
+        ASSERT_EQ(files::saveMotionFile(r, r.rowCount, path_), files::MotionFileProblem::None);
+    }
+    void TearDown() override { std::remove(path_.c_str()); }
+
+    std::string path_;
+};
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(ConcludeTest, AcceptedMissIsUniform)
+{
+    const BinaryRun run = runQuivela("--lang it --json conclude " + path_ + " --accept yes");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contains(run.out, R"j({"motion":{"rowCount":6,"source":"file")j")) << run.out;
+    EXPECT_TRUE(contains(run.out, R"j("conclusions":{"motionKind":1,)j")) << run.out;
+    EXPECT_TRUE(contains(run.out, R"j("labels":["Il moto è un moto uniforme","LEGGI del MOTO",)j"
+                                  R"j("v = cost                  v  = ( 3)(cm/s)",)j"
+                                  R"j("s = s0 + v.t           s0 = ( 0)(cm)",null,null])j"))
+        << run.out;
+    EXPECT_TRUE(contains(run.out, R"j("questions":[{"test":"position","exceptions":[{"row":3,)j")) << run.out;
+    EXPECT_TRUE(contains(run.out, R"j("answer":true}]})j")) << run.out;
+}
+
+TEST_F(ConcludeTest, RefusedMissesMakeAVariedMotion)
+{
+    const BinaryRun run = runQuivela("--lang it --json conclude " + path_);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contains(run.out, R"j("conclusions":{"motionKind":0,)j")) << run.out;
+    EXPECT_TRUE(contains(run.out, R"j("questions":[{"test":"position","exceptions":[{"row":3,)j")) << run.out;
+    EXPECT_TRUE(contains(run.out, R"j("answer":false},{"test":"velocity","exceptions":[{"row":2,)j")) << run.out;
+    EXPECT_TRUE(contains(run.out, R"j(},{"row":3,)j")) << run.out;
+    EXPECT_TRUE(contains(run.out, R"j("labels":["Il moto è vario","Non esistono leggi semplici","","","",""])j"))
+        << run.out;
+}
+
+TEST_F(ConcludeTest, PrintsThePanelsAsTheWindowShowsThem)
+{
+    const BinaryRun run = runQuivela("--lang en conclude " + path_ + " --accept yes");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "We have a direct proportionality for on the couples of values \n"
+                       "space - time, except: \n"
+                       "in the number   3the proportionality give a value of   6.13\n"
+                       " while the experimental data accept values between   6.50 and   6.90\n"
+                       "Do you consider the differences held inside the error? OK\n"
+                       "\n"
+                       "The motion is uniforme\n"
+                       "EQUATION of the MOTION\n"
+                       "v = cost                  v  = ( 3)(cm/s)\n"
+                       "s = s0 + v.t           s0 = ( 0)(cm)\n");
+}
+
+TEST_F(ConcludeTest, BadUsageAndUnusableInput)
+{
+    struct Bad {
+        std::string args;
+        const char* message;
+    };
+    const std::string missing = testing::TempDir() + "no_such_motion.qvl";
+    for (const Bad& bad : {Bad{"conclude entry.json", "not available in this build"},
+                           Bad{"conclude " + path_ + " --accept maybe", "--accept needs yes or no"},
+                           Bad{"conclude", "give a motion"}, Bad{"conclude " + missing, "cannot read"},
+                           Bad{"conclude " + path_ + " " + path_, "one too many"}}) {
+        const BinaryRun run = runQuivela(bad.args);
+        EXPECT_EQ(run.status, 2) << bad.args;
+        EXPECT_TRUE(contains(run.err, bad.message)) << bad.args << ": " << run.err;
+        EXPECT_EQ(run.out, "") << bad.args;
+    }
+}
+
+} // namespace
+} // namespace quivela::test
