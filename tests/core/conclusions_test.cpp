@@ -27,21 +27,21 @@ struct MotionSpec {
     bool si = false;
 };
 
-MotionRecord makeMotion(const MotionSpec& spec)
+MotionRecord makeMotion(const MotionSpec& given)
 {
     MotionRecord r;
-    r.rowCount = static_cast<std::uint8_t>(spec.positions.size());
-    r.positionErrorMode = spec.positionError > 0 ? ErrorEqualAbsolute : ErrorUnknown;
-    r.timeErrorMode = spec.timeError > 0 ? ErrorEqualAbsolute : ErrorUnknown;
-    r.setUnits(spec.si);
+    r.rowCount = static_cast<std::uint8_t>(given.positions.size());
+    r.positionErrorMode = given.positionError > 0 ? ErrorEqualAbsolute : ErrorUnknown;
+    r.timeErrorMode = given.timeError > 0 ? ErrorEqualAbsolute : ErrorUnknown;
+    r.setUnits(given.si);
     for (int i = 1; i <= r.rowCount; ++i) {
-        const float t = spec.times.empty() ? static_cast<float>(i - 1) : spec.times[static_cast<std::size_t>(i - 1)];
-        r.setCell(C::position, i, formatNumber(spec.positions[static_cast<std::size_t>(i - 1)]),
-                  spec.positions[static_cast<std::size_t>(i - 1)]);
+        const float t = given.times.empty() ? static_cast<float>(i - 1) : given.times[static_cast<std::size_t>(i - 1)];
+        r.setCell(C::position, i, formatNumber(given.positions[static_cast<std::size_t>(i - 1)]),
+                  given.positions[static_cast<std::size_t>(i - 1)]);
         r.setCell(C::time, i, formatNumber(t), t);
-        r.setCell(C::positionError, i, spec.positionError > 0 ? errorText(spec.positionError) : "",
-                  spec.positionError);
-        r.setCell(C::timeError, i, spec.timeError > 0 ? errorText(spec.timeError) : "", spec.timeError);
+        r.setCell(C::positionError, i, given.positionError > 0 ? errorText(given.positionError) : "",
+                  given.positionError);
+        r.setCell(C::timeError, i, given.timeError > 0 ? errorText(given.timeError) : "", given.timeError);
     }
     computeDerivedQuantities(r);
     r.dataConfirmed = true;
