@@ -10,7 +10,7 @@
 
 #include "files/file_messages.h"
 #include "files/motion_file.h"
-#include "motion/derived.h"
+#include "support/motions.h"
 #include "motion/numbers.h"
 #include "texts/texts.h"
 
@@ -18,21 +18,8 @@ namespace quivela::files {
 namespace {
 
 using C = MotionColumn;
+using test::squaresMotion;
 
-MotionRecord squares(int n, float positionError)
-{
-    MotionRecord r;
-    r.rowCount = static_cast<std::uint8_t>(n);
-    for (int i = 1; i <= n; ++i) {
-        const auto t = static_cast<float>(i - 1);
-        r.setCell(C::position, i, formatNumber(t * t), t * t);
-        r.setCell(C::positionError, i, errorText(formatNumber(positionError)), positionError);
-        r.setCell(C::time, i, formatNumber(t), t);
-    }
-    computeDerivedQuantities(r);
-    r.dataConfirmed = true;
-    return r;
-}
 
 // Everything a load may write.
 auto snapshot(const MotionRecord& m)
@@ -57,7 +44,7 @@ void writeFile(const std::string& path, const std::string& bytes)
 // A motion that differs from every file below, as a student's current work.
 MotionRecord currentWork()
 {
-    MotionRecord r = squares(5, 0.25F);
+    MotionRecord r = squaresMotion(5, 0.25F);
     r.sourceTimeLaw = true;
     r.lawRowCount = 5;
     r.conclusionsReady = true;
@@ -67,7 +54,7 @@ MotionRecord currentWork()
 
 TEST(MotionFileLoadTest, EveryRefusalLeavesTheMotionAsItWas)
 {
-    const std::string good = encodeMotionFile(squares(8, 0.5F), 8);
+    const std::string good = encodeMotionFile(squaresMotion(8, 0.5F), 8);
     struct Case {
         const char* name;
         std::string bytes;
@@ -98,7 +85,7 @@ TEST(MotionFileLoadTest, EveryRefusalLeavesTheMotionAsItWas)
 TEST(MotionFileLoadTest, ALoadReplacesTheMotionAndItsConclusions)
 {
     const std::string path = tempPath("ten.qvl");
-    ASSERT_EQ(saveMotionFile(squares(10, 0.5F), 10, path), MotionFileProblem::None);
+    ASSERT_EQ(saveMotionFile(squaresMotion(10, 0.5F), 10, path), MotionFileProblem::None);
     MotionRecord m = currentWork();
     m.fitText[0][0] = "kept";
     ASSERT_EQ(loadMotionFile(m, path), MotionFileProblem::None);
@@ -125,7 +112,7 @@ TEST(MotionFileLoadTest, AccelerationsNonZeroFollowsTheLoadedRows)
     };
     // Five rows: accelerations of rows 1..3 count, rows 4 and 5 hold no data.
     for (const Case& c : {Case{0, false, true}, Case{2, true, false}, Case{3, true, false}, Case{4, false, true}}) {
-        MotionRecord saved = squares(5, 0.5F);
+        MotionRecord saved = squaresMotion(5, 0.5F);
         if (c.zeroRow != 0) {
             saved.setCell(C::acceleration, c.zeroRow, "0.00", 0.0F);
         }
@@ -162,7 +149,7 @@ TEST(MotionFileLoadTest, OneAndTwoRecordFilesLoad)
 {
     for (int n : {1, 2}) {
         MotionRecord m = currentWork();
-        applyLoadedRows(m, decodeMotionFile(encodeMotionFile(squares(n, 0.5F), n)).rows);
+        applyLoadedRows(m, decodeMotionFile(encodeMotionFile(squaresMotion(n, 0.5F), n)).rows);
         EXPECT_EQ(m.fileRowCount, n);
         EXPECT_TRUE(m.dataConfirmed);
         EXPECT_TRUE(m.fitFailed) << "the velocity or acceleration fit has no point";

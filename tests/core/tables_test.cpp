@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "motion/derived.h"
+#include "support/motions.h"
 #include "motion/numbers.h"
 #include "motion/tables.h"
 
@@ -11,26 +11,13 @@ namespace quivela {
 namespace {
 
 using C = MotionColumn;
+using test::squaresMotion;
 
 // s = t² with equal absolute position errors of 0.5 and unknown time errors.
-MotionRecord squares(int n)
-{
-    MotionRecord r;
-    r.rowCount = static_cast<std::uint8_t>(n);
-    for (int i = 1; i <= n; ++i) {
-        const auto t = static_cast<float>(i - 1);
-        r.setCell(C::position, i, formatNumber(t * t), t * t);
-        r.setCell(C::positionError, i, errorText("0.5"), 0.5F);
-        r.setCell(C::time, i, formatNumber(t), t);
-    }
-    computeDerivedQuantities(r);
-    r.dataConfirmed = true;
-    return r;
-}
 
 TEST(TablesTest, RowsHeadersAndCellsOfTheThreePages)
 {
-    const MotionRecord r = squares(8);
+    const MotionRecord r = squaresMotion(8);
     struct Case {
         TablePage page;
         std::size_t rows;
@@ -38,7 +25,7 @@ TEST(TablesTest, RowsHeadersAndCellsOfTheThreePages)
         TableRow second;
     };
     const Case cases[] = {
-        {TablePositionTime, 8, {"Spazio (cm)", "Tempo (s)"}, {"1.00 ± 0.5", "1.00"}},
+        {TablePositionTime, 8, {"Spazio (cm)", "Tempo (s)"}, {"1.00 ± 0.50", "1.00"}},
         {TableVelocityTime, 7, {"Velocità (cm/s)", "Tempo (s)"}, {"3.00 ± 1.00", "1.50"}},
         {TableAccelerationTime, 6, {"Acceler (cm/s²)", "Tempo (s)"}, {"2.00 ± 0.67", "2.00"}},
     };
@@ -55,7 +42,7 @@ TEST(TablesTest, RowsHeadersAndCellsOfTheThreePages)
 
 TEST(TablesTest, HeadersStayItalianAndAreCutToTheirCapacity)
 {
-    MotionRecord r = squares(4);
+    MotionRecord r = squaresMotion(4);
     r.setUnits(true);
     EXPECT_EQ(motionTable(r, TablePositionTime).header.quantity, "Spazio (m)");
     EXPECT_EQ(motionTable(r, TableAccelerationTime).header.quantity, "Acceler (m/s²)");
@@ -70,7 +57,7 @@ TEST(TablesTest, HeadersStayItalianAndAreCutToTheirCapacity)
 TEST(TablesTest, MotionsOfOneOrTwoRowsShowWhatExists)
 {
     for (int n : {0, 1, 2}) {
-        const MotionRecord r = squares(n);
+        const MotionRecord r = squaresMotion(n);
         EXPECT_EQ(motionTable(r, TablePositionTime).rows.size(), static_cast<std::size_t>(n));
         EXPECT_EQ(motionTable(r, TableVelocityTime).rows.size(), static_cast<std::size_t>(n > 1 ? n - 1 : 0));
         EXPECT_TRUE(motionTable(r, TableAccelerationTime).rows.empty());
@@ -81,7 +68,7 @@ TEST(TablesTest, MotionsOfOneOrTwoRowsShowWhatExists)
 
 TEST(TablesTest, PrintLinesAlignTheTimes)
 {
-    const MotionRecord r = squares(4);
+    const MotionRecord r = squaresMotion(4);
     const std::vector<std::string> expected{
         "\t\tVelocità (cm/s)       Tempo (s)", "",
         "\t\t1.00 ± 1.00           0.50", "",
@@ -104,10 +91,10 @@ TEST(TablesTest, PrintLinesAlignTheTimes)
 
 TEST(TablesTest, AHundredRowMotionPrintsEveryRow)
 {
-    const MotionRecord r = squares(100);
+    const MotionRecord r = squaresMotion(100);
     const std::vector<std::string> lines = tablePrintLines(motionTable(r, TablePositionTime));
     ASSERT_EQ(lines.size(), 2U * 101U);
-    EXPECT_EQ(lines[200], "\t\t9801.00 ± 0.5       99.00");
+    EXPECT_EQ(lines[200], "\t\t9801.00 ± 0.50       99.00");
     EXPECT_EQ(lines[201], "");
 }
 
