@@ -7,6 +7,24 @@
 
 namespace quivela::gui {
 
+namespace {
+
+// Tab stops every eight characters, as on a text printer.
+QString expandTabs(const std::string& line)
+{
+    QString out;
+    for (const QChar c : QString::fromStdString(line)) {
+        if (c == QLatin1Char('\t')) {
+            out += QString(8 - out.size() % 8, QLatin1Char(' '));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 bool printTextLines(QPrinter& printer, const std::vector<std::string>& lines)
 {
     QPainter painter;
@@ -30,8 +48,7 @@ bool printTextLines(QPrinter& printer, const std::vector<std::string>& lines)
             }
             y = 0;
         }
-        painter.drawText(QRect(0, y, page.width(), lineHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs,
-                         QString::fromStdString(line));
+        painter.drawText(QRect(0, y, page.width(), lineHeight), Qt::AlignLeft | Qt::AlignTop, expandTabs(line));
         y += lineHeight;
     }
     painter.end();

@@ -8,7 +8,7 @@ class QPrinter;
 
 namespace quivela::gui {
 
-// Prints `lines` (tabs expanded) as one document; false when the printer
+// Prints `lines` (tabs stop every eight characters) as one document; false when the printer
 // could not be opened or a page could not be started.
 bool printTextLines(QPrinter& printer, const std::vector<std::string>& lines);
 

@@ -104,6 +104,7 @@ TTabellas::TTabellas(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowTa
         grid->setPalette(palette);
         grid->verticalHeader()->hide();
         grid->verticalHeader()->setDefaultSectionSize(20);
+        grid->horizontalHeader()->setMinimumSectionSize(20);
         grid->horizontalHeader()->setDefaultSectionSize(100);
         grid->horizontalHeader()->setFont(bold);
         grid->horizontalHeader()->setHighlightSections(false);
