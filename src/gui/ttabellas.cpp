@@ -42,6 +42,24 @@ QIcon printerGlyph()
     return QIcon(pixmap);
 }
 
+// A question mark in a circle.
+QIcon helpGlyph()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0x00, 0x00, 0x80));
+    p.setBrush(QColor(0xFF, 0xFF, 0xE0));
+    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(12);
+    p.setFont(font);
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+    return QIcon(pixmap);
+}
+
 QToolButton* addButton(QToolBar* bar, const char* name, const QIcon& icon, std::string_view hint)
 {
     auto* button = new QToolButton(bar);
@@ -76,7 +94,7 @@ TTabellas::TTabellas(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowTa
         addButton(barrasotto_, "agdati", style()->standardIcon(QStyle::SP_BrowserReload), texts::kRefreshHint);
     barrasotto_->addSeparator();
     QToolButton* guida =
-        addButton(barrasotto_, "guida", style()->standardIcon(QStyle::SP_DialogHelpButton), texts::kHelpHint);
+        addButton(barrasotto_, "guida", helpGlyph(), texts::kHelpHint);
     barrasotto_->addSeparator();
     layout->addWidget(barrasotto_);
     connect(stampa, &QToolButton::clicked, this, &TTabellas::stampaClick);
@@ -98,7 +116,9 @@ TTabellas::TTabellas(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowTa
         auto* grid = new QTableWidget(1, 3, sheet);
         grid->setObjectName(QStringLiteral("StringGrid%1").arg(page + 1));
         grid->setGeometry(kGridLeft, kGridTop, kGridWidth, kGridHeight);
-        grid->setFont(bold);
+        QFont gridFont = bold;
+        gridFont.setPointSize(8);
+        grid->setFont(gridFont);
         QPalette palette = grid->palette();
         palette.setColor(QPalette::Text, Qt::black);
         grid->setPalette(palette);
@@ -106,7 +126,7 @@ TTabellas::TTabellas(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowTa
         grid->verticalHeader()->setDefaultSectionSize(20);
         grid->horizontalHeader()->setMinimumSectionSize(20);
         grid->horizontalHeader()->setDefaultSectionSize(100);
-        grid->horizontalHeader()->setFont(bold);
+        grid->horizontalHeader()->setFont(gridFont);
         grid->horizontalHeader()->setHighlightSections(false);
         grid->horizontalHeader()->setSectionResizeMode(page == 0 ? QHeaderView::Interactive : QHeaderView::Fixed);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
