@@ -1,7 +1,46 @@
 #include "cli/commands.h"
+#include "cli/json_writer.h"
+#include "cli/motion_file_input.h"
+#include "motion/tables.h"
 
 namespace quivela::cli {
 
-int runTables(CliContext& context, const Arguments& /*args*/) { return notAvailable(context, "tables"); }
+namespace {
+
+void writeRow(JsonWriter& json, const TableRow& row)
+{
+    json.beginArray().value(row.quantity).value(row.time).endArray();
+}
+
+} // namespace
+
+// The three pages as the tables window prints them.
+int runTables(CliContext& context, const Arguments& args)
+{
+    loadMotionArgument(context, singleFileArgument(args, "tables"));
+    if (context.json) {
+        JsonWriter json(context.out);
+        json.beginObject().key("tables").beginArray();
+        for (int page = 0; page < kTablePages; ++page) {
+            const MotionTable table = motionTable(context.lab.motion, static_cast<TablePage>(page));
+            json.beginObject().key("header");
+            writeRow(json, table.header);
+            json.key("rows").beginArray();
+            for (const TableRow& row : table.rows) {
+                writeRow(json, row);
+            }
+            json.endArray().endObject();
+        }
+        json.endArray().endObject();
+        context.out << "\n";
+        return ExitDone;
+    }
+    for (int page = 0; page < kTablePages; ++page) {
+        for (const std::string& line : tablePrintLines(motionTable(context.lab.motion, static_cast<TablePage>(page)))) {
+            context.out << line << "\n";
+        }
+    }
+    return ExitDone;
+}
 
 } // namespace quivela::cli

@@ -1,9 +1,124 @@
 #include "gui/file_commands.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "files/file_messages.h"
+#include "files/motion_file.h"
+#include "gui/shell.h"
+#include "gui/ttabellas.h"
+#include "texts/tables_texts.h"
+
 namespace quivela::gui {
 
-bool areMotionFileCommandsBuilt() { return false; }
-void saveMotionCommand(Shell& /*shell*/, QWidget* /*parent*/) {}
-void loadMotionCommand(Shell& /*shell*/, QWidget* /*parent*/) {}
+namespace {
+
+QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// "description|pattern|..." as Qt's name filters; a description that already
+// shows its pattern in brackets is used as it stands.
+QStringList nameFilters(std::string_view filter)
+{
+    const QStringList parts = qText(filter).split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString pattern = parts[i + 1];
+        result << (parts[i].contains(QLatin1Char('(') + pattern + QLatin1Char(')'))
+                       ? parts[i]
+                       : parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
+    return result;
+}
+
+QString chooseFile(QWidget* parent, bool save)
+{
+    QFileDialog dialog(parent, qText(texts::kFileDialogTitle));
+    dialog.setNameFilters(nameFilters(save ? texts::kSaveFilter : texts::kOpenFilter));
+    if (save) {
+        // Replacing an existing file is confirmed by the dialog.
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(qText(texts::kDefaultSuffix));
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void report(Shell& shell, const files::MessageLines& lines) { shell.showMessageFull(lines.first, lines.second); }
+
+std::string fileName(const QString& path) { return QFileInfo(path).fileName().toStdString(); }
+
+// Opens the tables on the loaded motion, or has the open window rebuild.
+void showTables(Shell& shell)
+{
+    Lab& lab = shell.lab();
+    if (lab.windowAvailable[WindowTables] == 0) {
+        if (auto* tables = qobject_cast<TTabellas*>(shell.toolWindow(WindowTables))) {
+            tables->requestRefresh();
+            return;
+        }
+    }
+    shell.openOrRaise(WindowTables);
+}
+
+} // namespace
+
+bool areMotionFileCommandsBuilt() { return true; }
+
+bool saveMotionToFile(Shell& shell, const QString& path)
+{
+    Lab& lab = shell.lab();
+    // The rows of the motion's own producer, even if no table was shown since.
+    lab.motion.takeSourceRowCount();
+    const files::MotionFileProblem problem =
+        files::saveMotionFile(lab.motion, lab.motion.rowCount, QFile::encodeName(path).toStdString());
+    if (problem != files::MotionFileProblem::None) {
+        report(shell, files::saveFailureMessage(fileName(path), problem, lab.language));
+        return false;
+    }
+    return true;
+}
+
+bool loadMotionFromFile(Shell& shell, const QString& path)
+{
+    Lab& lab = shell.lab();
+    const files::MotionFileProblem problem = files::loadMotionFile(lab.motion, QFile::encodeName(path).toStdString());
+    if (problem != files::MotionFileProblem::None) {
+        report(shell, files::loadFailureMessage(fileName(path), problem, lab.language));
+        return false;
+    }
+    showTables(shell);
+    return true;
+}
+
+void saveMotionCommand(Shell& shell, QWidget* parent)
+{
+    if (!shell.lab().motion.dataConfirmed) {
+        shell.showMessage(std::string(texts::kInvalidDataItalian), "");
+        return;
+    }
+    const QString path = chooseFile(parent, true);
+    if (path.isEmpty()) {
+        return;
+    }
+    shell.hideBackground();
+    saveMotionToFile(shell, path);
+}
+
+void loadMotionCommand(Shell& shell, QWidget* parent)
+{
+    const QString path = chooseFile(parent, false);
+    if (path.isEmpty()) {
+        return;
+    }
+    shell.hideBackground();
+    loadMotionFromFile(shell, path);
+}
 
 } // namespace quivela::gui

@@ -1,4 +1,5 @@
 #include "gui/tool_window.h"
+#include "gui/ttabellas.h"
 
 #include "gui/tfine.h"
 
@@ -11,7 +12,7 @@ ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
     switch (kind) {
     case WindowDataEntry: return nullptr;
     case WindowGuide: return nullptr;
-    case WindowTables: return nullptr;
+    case WindowTables: return new TTabellas(shell);
     case WindowPositionGraph: return nullptr;
     case WindowVelocityGraph: return nullptr;
     case WindowAccelerationGraph: return nullptr;
@@ -27,7 +28,7 @@ bool isToolWindowBuilt(WindowKind kind)
     switch (kind) {
     case WindowDataEntry: return false;
     case WindowGuide: return false;
-    case WindowTables: return false;
+    case WindowTables: return true;
     case WindowPositionGraph: return false;
     case WindowVelocityGraph: return false;
     case WindowAccelerationGraph: return false;

@@ -102,6 +102,12 @@ void applyLoadedRows(MotionRecord& m, const std::vector<MotionFileRow>& rows)
     m.sourceFile = true;
     m.sourceTimeLaw = false;
     m.sourceSimulation = false;
+    // A new motion: the law found for the old one must not be drawn on it, and
+    // the graphs must fit their scales to it, as after every other producer.
+    m.conclusionsReady = false;
+    m.rescalePositionGraph = true;
+    m.rescaleVelocityGraph = true;
+    m.rescaleAccelerationGraph = true;
     m.accelerationsNonZero = true;
     for (int row = 1; row <= n - 2; ++row) {
         if (m.value(MotionColumn::acceleration, row) == 0.0F) {

@@ -40,7 +40,8 @@ DecodedMotionFile decodeMotionFile(std::string_view bytes);
 
 // What a load does to the record once the file was read: texts, numbers
 // (a text that is not a number reads as 0), fileRowCount and the source flags,
-// accelerationsNonZero, the four fits, dataConfirmed.
+// accelerationsNonZero, the four fits, dataConfirmed; the conclusions of the
+// previous motion are dropped and the graphs rescale.
 void applyLoadedRows(MotionRecord& motion, const std::vector<MotionFileRow>& rows);
 
 // Reads and applies a file; the record is untouched unless the result is None.

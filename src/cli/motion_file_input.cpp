@@ -1,0 +1,26 @@
+#include "cli/motion_file_input.h"
+
+#include "files/file_messages.h"
+#include "files/motion_file.h"
+
+namespace quivela::cli {
+
+void loadMotionArgument(CliContext& context, const std::string& path)
+{
+    const files::MotionFileProblem problem = files::loadMotionFile(context.lab.motion, path);
+    if (problem != files::MotionFileProblem::None) {
+        const files::MessageLines lines = files::loadFailureMessage(path, problem, context.lab.language);
+        throw UsageError(lines.first + ": " + lines.second);
+    }
+    context.lab.motion.takeSourceRowCount();
+}
+
+const std::string& singleFileArgument(const Arguments& args, const char* command)
+{
+    if (args.size() != 1 || (args[0].size() > 1 && args[0][0] == '-')) {
+        throw UsageError(std::string("usage: quivela ") + command + " FILE.qvl");
+    }
+    return args[0];
+}
+
+} // namespace quivela::cli

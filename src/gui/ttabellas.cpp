@@ -1,0 +1,224 @@
+#include "gui/ttabellas.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QPrinter>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "gui/text_printer.h"
+#include "texts/tables_texts.h"
+
+namespace quivela::gui {
+
+namespace {
+
+constexpr int kGridLeft = 170;
+constexpr int kGridTop = 8;
+constexpr int kGridWidth = 245;
+constexpr int kGridHeight = 295;
+
+QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A small printer: the paper going in, the body, the sheet coming out.
+QIcon printerGlyph()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(4, 1, 7, 5);
+    p.setBrush(QColor(0xC0, 0xC0, 0xC0));
+    p.drawRect(1, 6, 13, 5);
+    p.setBrush(Qt::white);
+    p.drawRect(4, 10, 7, 4);
+    return QIcon(pixmap);
+}
+
+// A question mark in a circle.
+QIcon helpGlyph()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0x00, 0x00, 0x80));
+    p.setBrush(QColor(0xFF, 0xFF, 0xE0));
+    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    QFont font = p.font();
+    font.setBold(true);
+    font.setPixelSize(12);
+    p.setFont(font);
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+    return QIcon(pixmap);
+}
+
+QToolButton* addButton(QToolBar* bar, const char* name, const QIcon& icon, std::string_view hint)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(icon);
+    button->setToolTip(qText(hint));
+    button->setAutoRaise(true);
+    bar->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+TTabellas::TTabellas(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowTables, parent)
+{
+    setObjectName(QStringLiteral("TTabellas"));
+    const int language = lab().language;
+    setWindowTitle(qText(pick(texts::kTablesCaption, language)));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    barrasotto_ = new QToolBar(this);
+    barrasotto_->setObjectName(QStringLiteral("barrasotto"));
+    barrasotto_->setFixedHeight(29);
+    barrasotto_->setIconSize(QSize(16, 16));
+    barrasotto_->addSeparator();
+    QToolButton* stampa = addButton(barrasotto_, "stampa", printerGlyph(), texts::kPrintHint);
+    barrasotto_->addSeparator();
+    QToolButton* agdati =
+        addButton(barrasotto_, "agdati", style()->standardIcon(QStyle::SP_BrowserReload), texts::kRefreshHint);
+    barrasotto_->addSeparator();
+    QToolButton* guida =
+        addButton(barrasotto_, "guida", helpGlyph(), texts::kHelpHint);
+    barrasotto_->addSeparator();
+    layout->addWidget(barrasotto_);
+    connect(stampa, &QToolButton::clicked, this, &TTabellas::stampaClick);
+    connect(agdati, &QToolButton::clicked, this, &TTabellas::formActivate);
+    connect(guida, &QToolButton::clicked, this, &TTabellas::guidaClick);
+
+    PageControl1_ = new QTabWidget(this);
+    PageControl1_->setObjectName(QStringLiteral("PageControl1"));
+    QFont bold = PageControl1_->tabBar()->font();
+    bold.setBold(true);
+    PageControl1_->tabBar()->setFont(bold);
+    layout->addWidget(PageControl1_, 1);
+
+    for (int page = 0; page < kTablePages; ++page) {
+        auto* sheet = new QWidget(PageControl1_);
+        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(page + 1));
+        PageControl1_->addTab(sheet, qText(pick(texts::kTablePageCaptions[static_cast<std::size_t>(page)], language)));
+
+        auto* grid = new QTableWidget(1, 3, sheet);
+        grid->setObjectName(QStringLiteral("StringGrid%1").arg(page + 1));
+        grid->setGeometry(kGridLeft, kGridTop, kGridWidth, kGridHeight);
+        QFont gridFont = bold;
+        gridFont.setPointSize(8);
+        grid->setFont(gridFont);
+        QPalette palette = grid->palette();
+        palette.setColor(QPalette::Text, Qt::black);
+        grid->setPalette(palette);
+        grid->verticalHeader()->hide();
+        grid->verticalHeader()->setDefaultSectionSize(20);
+        grid->horizontalHeader()->setMinimumSectionSize(20);
+        grid->horizontalHeader()->setDefaultSectionSize(100);
+        grid->horizontalHeader()->setFont(gridFont);
+        grid->horizontalHeader()->setHighlightSections(false);
+        grid->horizontalHeader()->setSectionResizeMode(page == 0 ? QHeaderView::Interactive : QHeaderView::Fixed);
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionMode(page == 0 ? QAbstractItemView::SingleSelection
+                                         : QAbstractItemView::ContiguousSelection);
+        grids_[static_cast<std::size_t>(page)] = grid;
+    }
+    PageControl1_->setCurrentIndex(0);
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setSingleShot(true);
+    Timer1_->setInterval(1);
+    connect(Timer1_, &QTimer::timeout, this, &TTabellas::Timer1Timer);
+
+    resize(544, 372);
+}
+
+void TTabellas::formActivate()
+{
+    if (refused_) {
+        return;
+    }
+    centreGrids();
+    MotionRecord& motion = lab().motion;
+    motion.takeSourceRowCount();
+    if (!motion.dataConfirmed) {
+        // Never show the tables of a motion that is not confirmed.
+        refused_ = true;
+        shell().showMessage(text(texts::kInvalidData, lab().language), "");
+        closeWindow();
+        return;
+    }
+    for (int page = 0; page < kTablePages; ++page) {
+        shown_[static_cast<std::size_t>(page)] = motionTable(motion, static_cast<TablePage>(page));
+        fillGrid(page);
+    }
+}
+
+void TTabellas::fillGrid(int page)
+{
+    QTableWidget* grid = grids_[static_cast<std::size_t>(page)];
+    const MotionTable& table = shown_[static_cast<std::size_t>(page)];
+    grid->setHorizontalHeaderLabels(
+        {QString::fromStdString(table.header.quantity), QString(), QString::fromStdString(table.header.time)});
+    grid->setColumnWidth(1, 20);
+    grid->setRowCount(static_cast<int>(table.rows.size()));
+    auto cell = [](const std::string& text) {
+        auto* item = new QTableWidgetItem(QString::fromStdString(text));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        return item;
+    };
+    for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
+        const TableRow& row = table.rows[static_cast<std::size_t>(r)];
+        grid->setItem(r, 0, cell(row.quantity));
+        grid->setItem(r, 1, cell({}));
+        grid->setItem(r, 2, cell(row.time));
+    }
+}
+
+void TTabellas::requestRefresh() { Timer1_->start(); }
+
+void TTabellas::Timer1Timer()
+{
+    Timer1_->stop();
+    formActivate();
+}
+
+void TTabellas::centreGrids()
+{
+    // A window narrower than a grid keeps the grid's left column in sight.
+    const int left = std::max(0, (width() - kGridWidth) / 2);
+    for (QTableWidget* grid : grids_) {
+        grid->move(left, kGridTop);
+    }
+}
+
+void TTabellas::resizeEvent(QResizeEvent* event)
+{
+    ToolWindow::resizeEvent(event);
+    centreGrids();
+}
+
+void TTabellas::stampaClick()
+{
+    const auto page = static_cast<std::size_t>(std::max(0, PageControl1_->currentIndex()));
+    if (!printTextLines(shell().printer(), tablePrintLines(shown_.at(page)))) {
+        shell().showMessage(text(texts::kPrintFailed, lab().language), shell().printer().printerName().toStdString());
+    }
+}
+
+void TTabellas::guidaClick() { shell().openHelp(texts::kTablesHelpContext); }
+
+} // namespace quivela::gui

@@ -1,0 +1,29 @@
+#pragma once
+// Small confirmed motions for tests.
+#include <cstdint>
+
+#include "motion/derived.h"
+#include "motion/motion_record.h"
+#include "motion/numbers.h"
+
+namespace quivela::test {
+
+// s = t² at t = 0, 1, ..., n - 1, equal absolute position errors, unknown
+// time errors, confirmed as the data-entry page would.
+inline MotionRecord squaresMotion(int n, float positionError = 0.5F)
+{
+    MotionRecord r;
+    r.rowCount = static_cast<std::uint8_t>(n);
+    r.positionErrorMode = ErrorEqualAbsolute;
+    for (int i = 1; i <= n; ++i) {
+        const auto t = static_cast<float>(i - 1);
+        r.setCell(MotionColumn::position, i, formatNumber(t * t), t * t);
+        r.setCell(MotionColumn::positionError, i, errorText(formatNumber(positionError)), positionError);
+        r.setCell(MotionColumn::time, i, formatNumber(t), t);
+    }
+    computeDerivedQuantities(r);
+    r.dataConfirmed = true;
+    return r;
+}
+
+} // namespace quivela::test
