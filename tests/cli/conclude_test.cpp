@@ -31,7 +31,7 @@ protected:
             r.setCell(C::positionError, i, errorText(0.2), 0.2F);
         }
         computeDerivedQuantities(r);
-        path_ = testing::TempDir() + "conclude_near_miss.qvl";
+        path_ = uniqueTempPath("conclude_near_miss.qvl");
         ASSERT_EQ(files::saveMotionFile(r, r.rowCount, path_), files::MotionFileProblem::None);
     }
     void TearDown() override { std::remove(path_.c_str()); }

@@ -24,6 +24,13 @@ inline std::string readWholeFile(const std::string& path)
     return text.str();
 }
 
+// A file name in the temporary folder that no other test process uses at the
+// same time (ctest runs tests in parallel).
+inline std::string uniqueTempPath(const std::string& name)
+{
+    return "/tmp/quivela-" + std::to_string(getpid()) + "-" + name;
+}
+
 // `args` is passed to the shell as it stands (quote what needs quoting).
 inline BinaryRun runQuivela(const std::string& args)
 {
