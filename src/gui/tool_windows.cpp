@@ -1,5 +1,9 @@
 #include "gui/tool_window.h"
 
+#include "gui/tgrafat.h"
+#include "gui/tgrafst.h"
+#include "gui/tgrafvt.h"
+
 // One case per window kind: each creates its window once it is built.
 namespace quivela::gui {
 
@@ -10,9 +14,9 @@ ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
     case WindowDataEntry: return nullptr;
     case WindowGuide: return nullptr;
     case WindowTables: return nullptr;
-    case WindowPositionGraph: return nullptr;
-    case WindowVelocityGraph: return nullptr;
-    case WindowAccelerationGraph: return nullptr;
+    case WindowPositionGraph: return new Tgrafst(shell);
+    case WindowVelocityGraph: return new Tgrafvt(shell);
+    case WindowAccelerationGraph: return new Tgrafat(shell);
     case WindowConclusions: return nullptr;
     case WindowSimulation: return nullptr;
     case WindowPrintPreview: return nullptr;
@@ -26,9 +30,9 @@ bool isToolWindowBuilt(WindowKind kind)
     case WindowDataEntry: return false;
     case WindowGuide: return false;
     case WindowTables: return false;
-    case WindowPositionGraph: return false;
-    case WindowVelocityGraph: return false;
-    case WindowAccelerationGraph: return false;
+    case WindowPositionGraph: return true;
+    case WindowVelocityGraph: return true;
+    case WindowAccelerationGraph: return true;
     case WindowConclusions: return false;
     case WindowSimulation: return false;
     case WindowPrintPreview: return false;

@@ -26,6 +26,9 @@ inline constexpr std::array<std::array<std::string_view, 2>, 3> kManualBoxPrefix
     {"a = ", "a' = "},
 }};
 
+// A graph print the printer would not start.
+inline constexpr TriText kPrintFailed{"stampa non riuscita", "printing failed", "l'impression a échoué"};
+
 // The scale dialog (its caption is the title-table row TitleScales).
 inline constexpr TriText kScaleGroupCaption{"Scale", "Scales", "Echelles"};
 inline constexpr TriText kScaleEachMotion{"Calcolo delle scale per ogni moto", "Calculation of the scales for each motion",
