@@ -1,21 +1,23 @@
 #include "gui/tool_window.h"
-#include "gui/ttabellas.h"
 
 #include "gui/tfine.h"
+#include "gui/tgrafat.h"
+#include "gui/tgrafst.h"
+#include "gui/tgrafvt.h"
+#include "gui/ttabellas.h"
 
 // One case per window kind: each creates its window once it is built.
 namespace quivela::gui {
 
 ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
 {
-    (void)shell;
     switch (kind) {
     case WindowDataEntry: return nullptr;
     case WindowGuide: return nullptr;
     case WindowTables: return new TTabellas(shell);
-    case WindowPositionGraph: return nullptr;
-    case WindowVelocityGraph: return nullptr;
-    case WindowAccelerationGraph: return nullptr;
+    case WindowPositionGraph: return new Tgrafst(shell);
+    case WindowVelocityGraph: return new Tgrafvt(shell);
+    case WindowAccelerationGraph: return new Tgrafat(shell);
     case WindowConclusions: return new Tfine(shell);
     case WindowSimulation: return nullptr;
     case WindowPrintPreview: return nullptr;
@@ -29,9 +31,9 @@ bool isToolWindowBuilt(WindowKind kind)
     case WindowDataEntry: return false;
     case WindowGuide: return false;
     case WindowTables: return true;
-    case WindowPositionGraph: return false;
-    case WindowVelocityGraph: return false;
-    case WindowAccelerationGraph: return false;
+    case WindowPositionGraph: return true;
+    case WindowVelocityGraph: return true;
+    case WindowAccelerationGraph: return true;
     case WindowConclusions: return true;
     case WindowSimulation: return false;
     case WindowPrintPreview: return false;

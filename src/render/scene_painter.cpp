@@ -1,7 +1,10 @@
 #include "render/scene_painter.h"
 
-#include <QFontMetrics>
 #include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace quivela::render {
 
@@ -14,32 +17,237 @@ struct Overloaded : Ts... {
 
 QPoint toQPoint(Point p) { return {p.x, p.y}; }
 
+// The pixels a canvas shape from a to b covers: min..max-1 on both axes.
+QRect canvasRect(Point a, Point b)
+{
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return QRect(left, top, std::max(a.x, b.x) - left, std::max(a.y, b.y) - top);
+}
+
+QSize deviceSize(int width, int height, qreal ratio)
+{
+    return {std::max(1, static_cast<int>(std::ceil(width * ratio))), std::max(1, static_cast<int>(std::ceil(height * ratio)))};
+}
+
 QPolygon toQPolygon(const std::vector<Point>& points)
 {
-    QPolygon polygon;
-    for (Point p : points) {
-        polygon << toQPoint(p);
+    QPolygon polygon(static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
     }
     return polygon;
 }
 
-void applyStyle(QPainter& painter, const Style& style)
+// Keeps the painter's pen, brush and font, and changes only what a primitive
+// needs: setting them again for every primitive costs more than drawing.
+class Replayer {
+public:
+    Replayer(QPainter& painter, const ImageSource& images) : painter_(painter), images_(images)
+    {
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::TextAntialiasing, true);
+        // On a high-density image a one-pixel pen is several device pixels wide
+        // and centred on the coordinate; half a pixel down and right it covers
+        // the logical pixel, as it does at ratio 1 and as fills do.
+        const QPaintDevice* device = painter_.device();
+        offset_ = device != nullptr && device->devicePixelRatioF() > 1.0 ? 0.5 : 0.0;
+    }
+
+    void draw(const Primitive& primitive);
+
+private:
+    void usePen(Color color, int width);
+    void useBrush(const Style& style);
+    void useFont(const Font& font);
+    void drawText(const Text& text, const Style& style);
+    void drawBlit(const Blit& blit);
+    void clear(Color color);
+
+    QPointF at(Point p) const { return {p.x + offset_, p.y + offset_}; }
+    QPolygonF polygon(const std::vector<Point>& points) const
+    {
+        QPolygonF out;
+        out.reserve(static_cast<qsizetype>(points.size()));
+        for (Point p : points) {
+            out << at(p);
+        }
+        return out;
+    }
+    QRectF outline(const QRect& r) const { return QRectF(r.adjusted(0, 0, -1, -1)).translated(offset_, offset_); }
+
+    QPainter& painter_;
+    const ImageSource& images_;
+    qreal offset_ = 0.0;
+    bool penSet_ = false;
+    Color pen_;
+    int penWidth_ = 1;
+    bool brushSet_ = false;
+    bool brushSolid_ = false;
+    Color brush_;
+    bool fontSet_ = false;
+    Font font_;
+    int ascent_ = 0;
+};
+
+void Replayer::usePen(Color color, int width)
 {
-    QPen pen(toQColor(style.pen));
-    pen.setWidth(style.penWidth);
+    if (penSet_ && color == pen_ && width == penWidth_) {
+        return;
+    }
+    QPen pen(toQColor(color));
+    pen.setWidth(width);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    if (style.brushSolid) {
-        painter.setBrush(toQColor(style.brush));
-    } else {
-        painter.setBrush(Qt::NoBrush);
-    }
-    painter.setFont(toQFont(style.font));
+    painter_.setPen(pen);
+    penSet_ = true;
+    pen_ = color;
+    penWidth_ = width;
 }
 
-// Canvas convention: the rectangle from (x1, y1) to (x2, y2) covers x2 - x1 pixels.
-QRect canvasRect(Point a, Point b) { return QRect(QPoint(a.x, a.y), QPoint(b.x - 1, b.y - 1)).normalized(); }
+void Replayer::useBrush(const Style& style)
+{
+    if (brushSet_ && style.brushSolid == brushSolid_ && (!style.brushSolid || style.brush == brush_)) {
+        return;
+    }
+    if (style.brushSolid) {
+        painter_.setBrush(toQColor(style.brush));
+    } else {
+        painter_.setBrush(Qt::NoBrush);
+    }
+    brushSet_ = true;
+    brushSolid_ = style.brushSolid;
+    brush_ = style.brush;
+}
+
+void Replayer::useFont(const Font& font)
+{
+    if (fontSet_ && font == font_) {
+        return;
+    }
+    painter_.setFont(toQFont(font));
+    ascent_ = painter_.fontMetrics().ascent();
+    fontSet_ = true;
+    font_ = font;
+}
+
+void Replayer::drawText(const Text& text, const Style& style)
+{
+    usePen(style.pen, 1);
+    useFont(style.font);
+    painter_.drawText(QPoint(text.at.x, text.at.y + ascent_), QString::fromStdString(text.text));
+}
+
+void Replayer::drawBlit(const Blit& blit)
+{
+    const QImage* source = images_ ? images_(blit.image) : nullptr;
+    if (source == nullptr || source->isNull()) {
+        return;
+    }
+    const QRect target = canvasRect(blit.topLeft, blit.bottomRight);
+    painter_.save();
+    switch (blit.mode) {
+    case BlitMode::Or:
+        painter_.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+        painter_.drawImage(target, *source);
+        break;
+    case BlitMode::Invert: {
+        QImage inverted = source->convertToFormat(QImage::Format_RGB32);
+        inverted.invertPixels();
+        painter_.setCompositionMode(QPainter::CompositionMode_Source);
+        painter_.drawImage(target, inverted);
+        break;
+    }
+    case BlitMode::Copy:
+        painter_.setCompositionMode(QPainter::CompositionMode_Source);
+        painter_.drawImage(target, *source);
+        break;
+    }
+    painter_.restore();
+}
+
+void Replayer::clear(Color color)
+{
+    painter_.save();
+    painter_.resetTransform();
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.fillRect(QRect(0, 0, painter_.device()->width(), painter_.device()->height()), toQColor(color));
+    painter_.restore();
+}
+
+void Replayer::draw(const Primitive& primitive)
+{
+    const Style& style = primitive.style;
+    std::visit(Overloaded{
+                   [&](const Line& s) {
+                       usePen(style.pen, style.penWidth);
+                       if (offset_ == 0.0) {
+                           painter_.drawLine(toQPoint(s.from), toQPoint(s.to));
+                       } else {
+                           // Across the line only: its ends stay where a canvas pen puts them.
+                           const bool across = std::abs(s.to.x - s.from.x) >= std::abs(s.to.y - s.from.y);
+                           const QPointF shift = across ? QPointF(0, offset_) : QPointF(offset_, 0);
+                           painter_.drawLine(toQPoint(s.from) + shift, toQPoint(s.to) + shift);
+                       }
+                   },
+                   [&](const Polyline& s) {
+                       usePen(style.pen, style.penWidth);
+                       if (offset_ == 0.0) {
+                           painter_.drawPolyline(toQPolygon(s.points));
+                       } else {
+                           painter_.drawPolyline(polygon(s.points));
+                       }
+                   },
+                   [&](const Rectangle& s) {
+                       const QRect r = canvasRect(s.topLeft, s.bottomRight);
+                       if (r.isEmpty()) {
+                           return;
+                       }
+                       if (style.brushSolid) {
+                           painter_.fillRect(r, toQColor(style.brush));
+                       }
+                       if (r.width() > 1 && r.height() > 1) {
+                           // The fill is done; the outline goes round its edge pixels.
+                           usePen(style.pen, style.penWidth);
+                           useBrush(Style{});
+                           if (offset_ == 0.0) {
+                               painter_.drawRect(r.adjusted(0, 0, -1, -1));
+                           } else {
+                               painter_.drawRect(outline(r));
+                           }
+                       } else {
+                           painter_.fillRect(r, toQColor(style.pen));
+                       }
+                   },
+                   [&](const Ellipse& s) {
+                       const QRect r = canvasRect(s.topLeft, s.bottomRight);
+                       if (r.isEmpty()) {
+                           return;
+                       }
+                       usePen(style.pen, style.penWidth);
+                       useBrush(style);
+                       if (offset_ == 0.0) {
+                           painter_.drawEllipse(r.adjusted(0, 0, -1, -1));
+                       } else {
+                           painter_.drawEllipse(outline(r));
+                       }
+                   },
+                   [&](const Polygon& s) {
+                       usePen(style.pen, style.penWidth);
+                       useBrush(style);
+                       if (offset_ == 0.0) {
+                           painter_.drawPolygon(toQPolygon(s.points));
+                       } else {
+                           painter_.drawPolygon(polygon(s.points));
+                       }
+                   },
+                   [&](const Pixel& s) { painter_.fillRect(QRect(s.at.x, s.at.y, 1, 1), toQColor(s.color)); },
+                   [&](const Text& s) { drawText(s, style); },
+                   [&](const Clear& s) { clear(s.color); },
+                   [&](const Blit& s) { drawBlit(s); },
+               },
+               primitive.shape);
+}
 
 } // namespace
 
@@ -56,87 +264,52 @@ QColor toQColor(const Color& color) { return QColor(color.r, color.g, color.b); 
 
 void replay(const Scene& scene, QPainter& painter, Target target, const ImageSource& images)
 {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Replayer replayer(painter, images);
     for (const Primitive& primitive : scene.primitives) {
-        if (!drawsOn(primitive.style.target, target)) {
-            continue;
+        if (drawsOn(primitive.style.target, target)) {
+            replayer.draw(primitive);
         }
-        applyStyle(painter, primitive.style);
-        std::visit(Overloaded{
-                       [&](const Line& s) { painter.drawLine(toQPoint(s.from), toQPoint(s.to)); },
-                       [&](const Polyline& s) { painter.drawPolyline(toQPolygon(s.points)); },
-                       [&](const Rectangle& s) {
-                           const QRect r = canvasRect(s.topLeft, s.bottomRight);
-                           if (primitive.style.brushSolid) {
-                               painter.fillRect(r, toQColor(primitive.style.brush));
-                           }
-                           painter.setBrush(Qt::NoBrush);
-                           if (r.width() > 1 && r.height() > 1) {
-                               painter.drawRect(r.adjusted(0, 0, -1, -1));
-                           } else {
-                               painter.fillRect(r, toQColor(primitive.style.pen));
-                           }
-                       },
-                       [&](const Ellipse& s) { painter.drawEllipse(canvasRect(s.topLeft, s.bottomRight)); },
-                       [&](const Polygon& s) { painter.drawPolygon(toQPolygon(s.points)); },
-                       [&](const Pixel& s) {
-                           painter.setPen(toQColor(s.color));
-                           painter.drawPoint(toQPoint(s.at));
-                       },
-                       [&](const Text& s) {
-                           const QFontMetrics metrics(painter.font());
-                           painter.drawText(QPoint(s.at.x, s.at.y + metrics.ascent()), QString::fromStdString(s.text));
-                       },
-                       [&](const Clear& s) {
-                           painter.save();
-                           painter.setCompositionMode(QPainter::CompositionMode_Source);
-                           painter.fillRect(QRect(0, 0, painter.device()->width(), painter.device()->height()),
-                                            toQColor(s.color));
-                           painter.restore();
-                       },
-                       [&](const Blit& s) {
-                           const QImage* source = images ? images(s.image) : nullptr;
-                           if (source == nullptr || source->isNull()) {
-                               return;
-                           }
-                           const QRect r = canvasRect(s.topLeft, s.bottomRight);
-                           painter.save();
-                           if (s.mode == BlitMode::Or) {
-                               painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-                               painter.drawImage(r, *source);
-                           } else if (s.mode == BlitMode::Invert) {
-                               QImage inverted = source->convertToFormat(QImage::Format_RGB32);
-                               inverted.invertPixels();
-                               painter.drawImage(r, inverted);
-                           } else {
-                               painter.drawImage(r, *source);
-                           }
-                           painter.restore();
-                       },
-                   },
-                   primitive.shape);
     }
 }
 
-void replayOnto(const Scene& scene, QImage& image, Target target, const ImageSource& images)
+QImage makeImage(int width, int height, qreal devicePixelRatio)
 {
-    if (image.width() != scene.width || image.height() != scene.height || image.isNull()) {
-        image = QImage(std::max(scene.width, 1), std::max(scene.height, 1), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QImage image(deviceSize(width, height, ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    return image;
+}
+
+void replayOnto(const Scene& scene, QImage& image, Target target, const ImageSource& images, qreal devicePixelRatio)
+{
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    if (image.isNull() || image.size() != deviceSize(scene.width, scene.height, ratio) ||
+        image.devicePixelRatio() != ratio) {
+        image = makeImage(scene.width, scene.height, ratio);
     }
     QPainter painter(&image);
     replay(scene, painter, target, images);
 }
 
-int QtTextMeasure::width(const std::string& text, const Font& font) const
+QtTextMeasure::QtTextMeasure() : device_(1, 1, QImage::Format_RGB32) {}
+
+QtTextMeasure::~QtTextMeasure() = default;
+
+const QFontMetrics& QtTextMeasure::metrics(const Font& font) const
 {
-    return QFontMetrics(toQFont(font)).horizontalAdvance(QString::fromStdString(text));
+    auto& slot = cache_[std::make_tuple(font.pointSize, font.bold, font.italic)];
+    if (!slot) {
+        slot = std::make_unique<QFontMetrics>(toQFont(font), &device_);
+    }
+    return *slot;
 }
 
-int QtTextMeasure::height(const std::string& /*text*/, const Font& font) const
+int QtTextMeasure::width(const std::string& text, const Font& font) const
 {
-    return QFontMetrics(toQFont(font)).height();
+    return metrics(font).horizontalAdvance(QString::fromStdString(text));
 }
+
+int QtTextMeasure::height(const std::string& /*text*/, const Font& font) const { return metrics(font).height(); }
 
 } // namespace quivela::render

@@ -1,0 +1,613 @@
+#include "graphs/graph_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "graphs/graph_geometry.h"
+#include "graphs/graph_scale.h"
+#include "motion/numbers.h"
+#include "texts/graph_texts.h"
+
+namespace quivela::graphs {
+
+namespace {
+
+using C = MotionColumn;
+
+// The largest client the layout arithmetic accepts; larger sizes are clamped.
+constexpr int kMaxSide = 32767;
+
+struct Point2 {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// The points of one graph: value, its error, time, its error.
+struct Series {
+    std::vector<float> value;
+    std::vector<float> error;
+    std::vector<float> time;
+    std::vector<float> timeError;
+    int size() const { return static_cast<int>(value.size()); }
+};
+
+Series readSeries(const MotionRecord& m, GraphKind kind, int n)
+{
+    static constexpr C kColumns[3][4] = {
+        {C::position, C::positionError, C::time, C::timeError},
+        {C::velocity, C::velocityError, C::velocityTime, C::velocityTimeError},
+        {C::acceleration, C::accelerationError, C::accelerationTime, C::accelerationTimeError},
+    };
+    const auto& columns = kColumns[kind];
+    const int count = std::clamp(n - static_cast<int>(kind), 0, kMotionRows);
+    Series s;
+    s.value.reserve(static_cast<std::size_t>(count));
+    for (int row = 1; row <= count; ++row) {
+        s.value.push_back(m.value(columns[0], row));
+        s.error.push_back(m.value(columns[1], row));
+        s.time.push_back(m.value(columns[2], row));
+        s.timeError.push_back(m.value(columns[3], row));
+    }
+    return s;
+}
+
+const FitResult& lineFit(const MotionRecord& m, GraphKind kind)
+{
+    switch (kind) {
+    case GraphPosition: return m.positionLineFit;
+    case GraphVelocity: return m.velocityLineFit;
+    case GraphAcceleration: break;
+    }
+    return m.accelerationLineFit;
+}
+
+const std::string& unitOf(const MotionRecord& m, GraphKind kind)
+{
+    switch (kind) {
+    case GraphPosition: return m.lengthUnit;
+    case GraphVelocity: return m.velocityUnit;
+    case GraphAcceleration: break;
+    }
+    return m.accelerationUnit;
+}
+
+Style stroke(Color color, Target target)
+{
+    Style style;
+    style.pen = color;
+    style.brush = colors::black;
+    style.font = kGraphFont;
+    style.target = target;
+    return style;
+}
+
+Style filled(Color pen, Color brush, Target target)
+{
+    Style style = stroke(pen, target);
+    style.brush = brush;
+    style.brushSolid = true;
+    return style;
+}
+
+// One repaint: the layout, the scales and the drawing, step by step.
+class GraphBuilder {
+public:
+    GraphBuilder(Lab& lab, GraphKind kind, const GraphView& view, const TextMeasure& measure)
+        : lab_(lab), m_(lab.motion), state_(lab.graphs[kind]), kind_(kind), view_(view), measure_(measure),
+          W_(std::clamp(view.width, 1, kMaxSide)), H_(std::clamp(view.height, 1, kMaxSide))
+    {
+    }
+
+    GraphPicture build();
+
+private:
+    void computeLayout();
+    void computeExtremes();
+    void computeScales();
+    void drawAxes();
+    void drawValueTicks();
+    void drawTitles();
+    void drawPoints();
+    void drawTimeTicks();
+    void drawFits();
+    void drawLawCurve();
+
+    void valueTick(double offset, double label);
+    void ticks(double first, double last, double spacing, double base, bool vertical,
+               const std::function<void(double)>& draw);
+    void segment(Point2 a, Point2 b, const Style& style);
+    void text(int x, int y, const std::string& s, Target target, Color color);
+    Point2 dataPoint(double t, double v) const { return {roundPixel(t * sx_ + x0_), roundPixel(Y0() - v * sy_)}; }
+    double Y0() const { return y0_ + H3_; }
+    int textWidth(const std::string& s) const { return measure_.width(s, kGraphFont); }
+    int textHeight(const std::string& s) const { return measure_.height(s, kGraphFont); }
+
+    Lab& lab_;
+    MotionRecord& m_;
+    GraphState& state_;
+    GraphKind kind_;
+    const GraphView& view_;
+    const TextMeasure& measure_;
+    GraphPicture picture_;
+    Scene& scene_ = picture_.scene;
+
+    int W_;
+    int H_;
+    int x0_ = 0;
+    int L_ = 0;
+    int y0_ = 0;
+    int H3_ = 0;
+    int N_ = 0;
+    Series points_;
+
+    float maxValue_ = 0.0F;
+    float minValue_ = 0.0F;
+    float maxTime_ = 0.0F;
+    // The scales as the record keeps them (32-bit), used in double arithmetic.
+    double sx_ = 0.0;
+    double sy_ = 0.0;
+    TickStep timeTick_;
+    TickStep valueTick_;
+
+    Color labelColor_ = colors::white;
+    Color pointColor_ = colors::yellow;
+};
+
+GraphPicture GraphBuilder::build()
+{
+    m_.takeSourceRowCount();
+    N_ = m_.rowCount;
+    computeLayout();
+    if (!m_.dataConfirmed) {
+        picture_.refused = true;
+        return std::move(picture_);
+    }
+    labelColor_ = state_.memoryPass ? colors::gray : colors::white;
+    pointColor_ = state_.memoryPass ? colors::aqua : colors::yellow;
+    points_ = readSeries(m_, kind_, N_);
+    computeExtremes();
+    computeScales();
+
+    scene_.add(Clear{colors::black}, stroke(colors::black, Target::Both));
+    drawAxes();
+    drawValueTicks();
+    drawTitles();
+    drawPoints();
+    drawTimeTicks();
+    drawFits();
+    drawLawCurve();
+    return std::move(picture_);
+}
+
+void GraphBuilder::computeLayout()
+{
+    x0_ = W_ / 5;
+    L_ = 13 * W_ / 20;
+    y0_ = H_ / 5;
+    H3_ = kind_ == GraphAcceleration ? 3 * H_ / 10 : 3 * H_ / 5;
+    picture_.shiftLimit = 3 * H_ / 5;
+    scene_.width = W_;
+    scene_.height = H_;
+    state_.originX = x0_;
+    state_.axisLength = L_;
+    state_.topMargin = y0_;
+    state_.axisOffset = H3_;
+}
+
+void GraphBuilder::computeExtremes()
+{
+    // Sums of two floats, rounded once to a float as the record keeps them.
+    const int n = points_.size();
+    if (kind_ == GraphAcceleration) {
+        maxValue_ = 0.0F;
+        for (int i = 0; i < n; ++i) {
+            const float magnitude = std::abs(points_.value[i]) + points_.error[i];
+            if (i == 0 || magnitude > maxValue_) {
+                maxValue_ = magnitude;
+            }
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const float top = points_.value[i] + points_.error[i];
+            if (i == 0 || top > maxValue_) {
+                maxValue_ = top;
+            }
+            if (i == 0 || top < minValue_) {
+                minValue_ = top;
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const float latest = points_.time[i] + points_.timeError[i];
+        if (i == 0 || latest > maxTime_) {
+            maxTime_ = latest;
+        }
+    }
+    if (lab_.scalePolicy == 1 && state_.graphStored) {
+        maxValue_ = state_.storedMaxValue;
+        maxTime_ = state_.storedMaxTime;
+        if (kind_ != GraphAcceleration) {
+            minValue_ = state_.storedMinValue;
+        }
+    }
+    state_.maxValue = maxValue_;
+    state_.maxTime = maxTime_;
+    if (kind_ != GraphAcceleration) {
+        state_.minValue = minValue_;
+    }
+}
+
+void GraphBuilder::computeScales()
+{
+    const double W = W_;
+    const double H = H_;
+    sx_ = scaleOver(3.0 * W, 5.0 * maxTime_);
+    applyStepTable(maxTime_, timeTick_);
+
+    switch (kind_) {
+    case GraphPosition:
+        sy_ = scaleOver(11.0 * H, 20.0 * (maxValue_ > 0.0F ? maxValue_ : 0.0F));
+        if (minValue_ < 0.0F) {
+            sy_ = std::abs(scaleOver(11.0 * H, 40.0 * minValue_));
+            H3_ = 3 * H_ / 10;
+        }
+        break;
+    case GraphVelocity:
+        sy_ = scaleOver(11.0 * H, 20.0 * (maxValue_ > 0.0F ? maxValue_ : 0.0F));
+        if (minValue_ < 0.0F) {
+            // The time axis between the extremes; with no positive value it
+            // stays at the top of the value axis.
+            const double top = std::max(static_cast<double>(maxValue_), 0.0);
+            const double span = top - minValue_;
+            H3_ = static_cast<int>(roundPixel((3.0 * H / 5.0) * top / span));
+            const double P = (11.0 * H / 20.0) * top / span;
+            if (std::abs(minValue_) >= top) {
+                sy_ = scaleOver(-((11.0 * H / 20.0) - P), minValue_);
+            } else {
+                sy_ = scaleOver(P, top);
+            }
+        }
+        break;
+    case GraphAcceleration:
+        if (maxValue_ > 0.0F) {
+            sy_ = scaleOver(11.0 * H, 40.0 * maxValue_);
+        } else {
+            // The scale of the previous repaint, or one unit if there was none.
+            const bool kept = state_.valueScale != 0.0F && std::isfinite(state_.valueScale);
+            sy_ = kept ? state_.valueScale : scaleOver(11.0 * H, 40.0);
+        }
+        break;
+    }
+
+    if (kind_ == GraphAcceleration) {
+        if (maxValue_ > 0.0F) {
+            applyStepTable(maxValue_, valueTick_);
+        } else if (state_.valueStep != 0.0F) {
+            valueTick_.step = state_.valueStep;
+        }
+    } else {
+        applyStepTable(maxValue_, valueTick_);
+        if (minValue_ < 0.0F) {
+            applyStepTable(std::abs(static_cast<double>(minValue_)), valueTick_);
+        }
+    }
+
+    state_.timeScale = static_cast<float>(sx_);
+    state_.valueScale = static_cast<float>(sy_);
+    state_.timeStep = timeTick_.step;
+    state_.valueStep = valueTick_.step;
+    state_.axisOffset = H3_;
+}
+
+void GraphBuilder::drawAxes()
+{
+    const Style white = filled(colors::white, colors::white, Target::Both);
+    const int y0 = y0_;
+    const int x0 = x0_;
+    const int Y0 = y0_ + H3_;
+    const int valueAxisEnd = kind_ == GraphAcceleration ? y0 + 2 * H3_ : y0 + 3 * H_ / 5;
+    scene_.add(Line{{x0, y0}, {x0, valueAxisEnd}}, white);
+    scene_.add(Line{{x0, Y0}, {x0 + L_, Y0}}, white);
+    scene_.add(Polygon{{{x0 + L_, Y0}, {x0 + L_ - 4, Y0 - 2}, {x0 + L_ - 4, Y0 + 3}}}, white);
+    if (kind_ == GraphVelocity) {
+        scene_.add(Polygon{{{x0, y0 - 4}, {x0 - 2, y0}, {x0 + 2, y0}}}, white);
+    } else {
+        scene_.add(Polygon{{{x0, y0}, {x0 - 2, y0 + 4}, {x0 + 2, y0 + 4}}}, white);
+    }
+}
+
+void GraphBuilder::ticks(double first, double last, double spacing, double base, bool vertical,
+                         const std::function<void(double)>& draw)
+{
+    // Marks beyond the image cannot be seen; leave room for their labels.
+    const double margin = vertical ? 2.0 * textHeight("1") + 8.0 : textWidth("888888") + 8.0;
+    const double extent = vertical ? H_ : W_;
+    const TickRange range = visibleTicks(first, last, spacing, base, -margin, extent + margin);
+    for (long long k = 0; k < range.count; ++k) {
+        draw(range.at(k));
+    }
+}
+
+void GraphBuilder::valueTick(double offset, double label)
+{
+    const double y = Y0() - offset;
+    const int iy = clampedPoint(0.0, y)->y;
+    scene_.add(Line{{x0_ - 3, iy}, {x0_ + 3, iy}}, stroke(colors::white, Target::Both));
+    const std::string s = tickLabel(label, valueTick_.decimals);
+    text(x0_ - 2 * textWidth(s), iy - textHeight("1") / 2, s, Target::Both, labelColor_);
+}
+
+void GraphBuilder::drawValueTicks()
+{
+    const double step = valueTick_.step;
+    const double spacing = sy_ * step;
+    auto upward = [&](double f) { valueTick(roundPixel(f * sy_ * step), f * step); };
+    switch (kind_) {
+    case GraphPosition:
+        if (maxValue_ > 0.0F) {
+            ticks(1.0, roundPixel(maxValue_ / step - 0.5), -spacing, Y0(), true, upward);
+        } else {
+            const double k0 = roundPixel(minValue_ / step + 0.5);
+            ticks(k0, -k0, -spacing, Y0(), true, upward);
+        }
+        break;
+    case GraphVelocity:
+        ticks(1.0, roundPixel(maxValue_ / step - 0.5), -spacing, Y0(), true, upward);
+        if (minValue_ < 0.0F) {
+            ticks(1.0, -roundPixel(minValue_ / step + 0.5), spacing, Y0(), true,
+                  [&](double i) { valueTick(-roundPixel(i * sy_ * step), -i * step); });
+        }
+        break;
+    case GraphAcceleration:
+        if (maxValue_ > 0.0F) {
+            const double n = roundPixel(maxValue_ / step - 0.5);
+            ticks(-n, n, -spacing, Y0(), true, upward);
+        }
+        break;
+    }
+}
+
+void GraphBuilder::drawTitles()
+{
+    const int Y0 = y0_ + H3_;
+    text(x0_ + L_ + textWidth("t"), Y0, std::string(texts::kTimeAxisTitle), Target::Both, labelColor_);
+    const std::string& unit = unitOf(m_, kind_);
+    const std::string title = cutText(std::string(texts::kValueAxisLetter[kind_]) + unit, 8);
+    text(x0_ - textWidth("     " + unit), y0_ - textHeight(" "), title, Target::Both, labelColor_);
+}
+
+void GraphBuilder::drawPoints()
+{
+    const bool joined = m_.sourceTimeLaw || (kind_ != GraphPosition && m_.sourceSimulation);
+    const bool circled = kind_ == GraphPosition && m_.sourceSimulation && !m_.sourceTimeLaw;
+    picture_.fittingEnabled = !joined;
+    if (kind_ == GraphAcceleration && !m_.accelerationsNonZero) {
+        return;
+    }
+    const Style workingShape = filled(pointColor_, pointColor_, Target::Working);
+    const Style printShape = filled(colors::white, colors::black, Target::Print);
+    const Style workingPen = stroke(pointColor_, Target::Working);
+    const Style printPen = stroke(colors::white, Target::Print);
+    auto both = [&](auto shape) {
+        scene_.add(shape, workingShape);
+        scene_.add(shape, printShape);
+    };
+    auto bothLines = [&](Point2 a, Point2 b) {
+        segment(a, b, workingPen);
+        segment(a, b, printPen);
+    };
+
+    Point2 pen;
+    for (int i = 0; i < points_.size(); ++i) {
+        const double t = points_.time[i];
+        const double et = points_.timeError[i];
+        const double v = points_.value[i];
+        const double ev = points_.error[i];
+        const double xL = roundPixel((t - et) * sx_ + x0_);
+        const double xR = roundPixel((t + et) * sx_ + x0_);
+        const double yB = roundPixel(Y0() - (v - ev) * sy_);
+        const double yT = roundPixel(Y0() - (v + ev) * sy_);
+        const auto corner1 = clampedPoint(xL, yB);
+        const auto corner2 = clampedPoint(xR, yT);
+        const auto ellipse1 = clampedPoint(xL - 2.0, yB - 2.0);
+        const auto ellipse2 = clampedPoint(xR + 2.0, yT + 2.0);
+        if (!corner1 || !corner2) {
+            continue; // a point that cannot be placed
+        }
+        if (joined) {
+            if (i == 0) {
+                pen = {xL, yB};
+            }
+            bothLines(pen, {xL, yB});
+            pen = {xL, yB};
+            both(Ellipse{*ellipse1, *ellipse2});
+            continue;
+        }
+        if (circled) {
+            scene_.add(Ellipse{*ellipse1, *ellipse2}, workingShape);
+        }
+        const bool flatY = yB == yT;
+        const bool flatX = xL == xR;
+        if (!flatX && !flatY) {
+            if (circled) {
+                scene_.add(Rectangle{*corner1, *corner2}, printShape);
+            } else {
+                both(Rectangle{*corner1, *corner2});
+            }
+            continue;
+        }
+        const Point2 centre = dataPoint(t, v);
+        if (flatX && flatY) {
+            if (const auto at = clampedPoint(centre.x, centre.y)) {
+                scene_.add(Pixel{*at, pointColor_}, workingPen);
+                scene_.add(Pixel{*at, colors::white}, printPen);
+            }
+        } else if (flatY) {
+            bothLines({xL, centre.y}, {xR, centre.y});
+        } else {
+            bothLines({centre.x, yB}, {centre.x, yT});
+        }
+    }
+}
+
+void GraphBuilder::drawTimeTicks()
+{
+    const double step = timeTick_.step;
+    const int Y0 = y0_ + H3_;
+    const Style tick = stroke(colors::white, Target::Both);
+    ticks(1.0, roundPixel(maxTime_ / step - 0.5), sx_ * step, x0_, false, [&](double g) {
+        const int x = clampedPoint(x0_ + roundPixel(g * sx_ * step), 0.0)->x;
+        scene_.add(Line{{x, Y0 - 3}, {x, Y0 + 3}}, tick);
+        const std::string s = tickLabel(g * step, timeTick_.decimals);
+        const int left = x - textWidth(s) / 2;
+        const int top = Y0 + textHeight(s);
+        if (labelColor_ == colors::white) {
+            text(left, top, s, Target::Both, colors::white);
+        } else {
+            text(left, top, s, Target::Working, labelColor_);
+            text(left, top, s, Target::Print, colors::white);
+        }
+    });
+}
+
+void GraphBuilder::drawFits()
+{
+    const double Y0 = this->Y0();
+    if (kind_ == GraphPosition && view_.parabola) {
+        if (m_.fitFailed) {
+            picture_.parabolaFailed = true;
+        } else {
+            const FitResult& fit = m_.positionParabolaFit;
+            PathBuilder path;
+            path.moveTo(x0_, Y0 - roundPixel(fit.c0 * sy_));
+            for (int h = 0; h <= 13 * W_ / 160; ++h) {
+                const double tau = 8.0 * h / sx_;
+                path.lineTo(x0_ + 8 * h, Y0 - roundPixel((fit.c1 * tau + fit.c0 + fit.c2 * tau * tau) * sy_));
+            }
+            path.addTo(scene_, stroke(kParabolaGreen, Target::Working));
+        }
+    }
+    if (view_.line) {
+        if (m_.fitFailed) {
+            picture_.lineFailed = true;
+        } else {
+            const FitResult& fit = lineFit(m_, kind_);
+            segment({static_cast<double>(x0_), Y0 - roundPixel(fit.c0 * sy_)},
+                    {static_cast<double>(x0_ + L_), Y0 - roundPixel((L_ * static_cast<double>(fit.c1) / sx_ + fit.c0) * sy_)},
+                    stroke(colors::aqua, Target::Working));
+        }
+    }
+    if (view_.manual) {
+        const double p = view_.shift;
+        // One click of rotazione is 1/200 of the axis on the position graph,
+        // 1/100 on the other two.
+        const double r = kind_ == GraphPosition ? roundPixel(view_.rotation * (13.0 * W_ / 20.0) / 200.0)
+                                                : roundPixel(view_.rotation * static_cast<double>(L_) / 100.0);
+        segment({static_cast<double>(x0_), Y0 - p}, {static_cast<double>(x0_ + L_), Y0 - p - r},
+                stroke(colors::white, Target::Working));
+        const auto& prefixes = texts::kManualBoxPrefixes[kind_];
+        const double slope = L_ == 0 ? 0.0 : r * sx_ / (L_ * sy_);
+        picture_.manualIntercept = std::string(prefixes[0]) + cutText(formatNumber(p / sy_), kFitTextCapacity);
+        picture_.manualSlope = std::string(prefixes[1]) + cutText(formatNumber(slope), kFitTextCapacity);
+    }
+}
+
+void GraphBuilder::drawLawCurve()
+{
+    if (!m_.conclusionsReady) {
+        return;
+    }
+    const double Y0 = this->Y0();
+    const double s0 = m_.lawS0;
+    const double v0 = m_.lawV0;
+    const double a = m_.lawA;
+    PathBuilder path;
+    if (m_.motionKind == 1 || m_.motionKind == 2) {
+        // The curve runs over as many time units as there are points; what
+        // lies beyond the right edge cannot be seen.
+        const double units = static_cast<double>(N_ - static_cast<int>(kind_));
+        const double last = std::min(roundPixel(units * sx_), static_cast<double>(W_ - x0_ + 1));
+        if (kind_ == GraphAcceleration) {
+            const double y = roundPixel(Y0 - a * sy_);
+            path.moveTo(x0_, y);
+            path.lineTo(x0_ + roundPixel(units * sx_), y);
+        } else {
+            path.moveTo(x0_, roundPixel(Y0 - (kind_ == GraphPosition ? s0 : v0) * sy_));
+            for (int i = 1; i <= last; ++i) {
+                const double tau = i / sx_;
+                const double value = kind_ == GraphPosition ? s0 + v0 * tau + a * tau * tau / 2.0 : v0 + a * tau;
+                path.lineTo(x0_ + i, roundPixel(Y0 - value * sy_));
+            }
+        }
+    } else if (m_.motionKind == 0) {
+        for (int i = 0; i < points_.size(); ++i) {
+            const Point2 p = dataPoint(points_.time[i], points_.value[i]);
+            if (i == 0) {
+                path.moveTo(p.x, p.y);
+            } else {
+                path.lineTo(p.x, p.y);
+            }
+        }
+    }
+    path.addTo(scene_, stroke(colors::yellow, Target::Working));
+    path.addTo(scene_, stroke(colors::white, Target::Print));
+}
+
+void GraphBuilder::segment(Point2 a, Point2 b, const Style& style)
+{
+    PathBuilder path;
+    path.moveTo(a.x, a.y);
+    path.lineTo(b.x, b.y);
+    path.addTo(scene_, style);
+}
+
+void GraphBuilder::text(int x, int y, const std::string& s, Target target, Color color)
+{
+    scene_.add(Text{{x, y}, s}, stroke(color, target));
+}
+
+} // namespace
+
+GraphPicture buildGraph(Lab& lab, GraphKind kind, const GraphView& view, const TextMeasure& measure)
+{
+    return GraphBuilder(lab, kind, view, measure).build();
+}
+
+bool& rescaleFlag(MotionRecord& motion, GraphKind kind)
+{
+    switch (kind) {
+    case GraphPosition: return motion.rescalePositionGraph;
+    case GraphVelocity: return motion.rescaleVelocityGraph;
+    case GraphAcceleration: break;
+    }
+    return motion.rescaleAccelerationGraph;
+}
+
+std::array<std::string, 4> fitBoxTexts(const MotionRecord& motion, GraphKind kind, bool parabola)
+{
+    int column = FitAccelerationLine;
+    if (kind == GraphPosition) {
+        column = parabola ? FitParabola : FitPositionLine;
+    } else if (kind == GraphVelocity) {
+        column = FitVelocityLine;
+    }
+    const auto& prefixes = texts::kFitBoxPrefixes[kind];
+    const auto& fit = motion.fitText;
+    const auto col = static_cast<std::size_t>(column);
+    return {std::string(prefixes[0]) + fit[FitRowTwiceC2][col], std::string(prefixes[1]) + fit[FitRowC1][col],
+            std::string(prefixes[2]) + fit[FitRowC0][col], std::string(prefixes[3]) + fit[FitRowScore][col]};
+}
+
+void storeExtremes(GraphState& state, GraphKind kind)
+{
+    state.graphStored = true;
+    state.storedMaxValue = state.maxValue;
+    state.storedMaxTime = state.maxTime;
+    if (kind != GraphAcceleration) {
+        state.storedMinValue = state.minValue;
+    }
+}
+
+} // namespace quivela::graphs

@@ -1,0 +1,61 @@
+#pragma once
+// The whole repaint of a graph window as a Scene: scales, axes, ticks, points,
+// fitted and manual lines and the law curve, for the working image and the
+// print copy, with what the window shows beside the picture.
+#include <array>
+#include <string>
+
+#include "lab.h"
+#include "scene/scene.h"
+
+namespace quivela::graphs {
+
+// What the window's controls ask for.
+struct GraphView {
+    int width = 542;
+    int height = 354;
+    bool parabola = false; // the position graph only
+    bool line = false;
+    bool manual = false;
+    int shift = 0;     // position of sposta
+    int rotation = 30; // position of rotazione
+};
+
+struct GraphPicture {
+    Scene scene;
+    bool refused = false;        // the motion is not confirmed: nothing drawn
+    bool parabolaFailed = false; // asked for while the fit failed: not drawn
+    bool lineFailed = false;
+    bool fittingEnabled = true; // the fitting buttons may be used for this source
+    int shiftLimit = 0;         // sposta runs from -shiftLimit to shiftLimit
+    // The manual line's intercept and slope boxes, set while it is on.
+    std::string manualIntercept;
+    std::string manualSlope;
+};
+
+// The images' face: the default one, bold.
+inline constexpr Font kGraphFont{8, true, false};
+
+// The light green of the parabola and its values.
+inline constexpr Color kParabolaGreen{115, 254, 1};
+
+// Shared images of each graph kind: working, stored and print copy.
+inline int workingImage(GraphKind kind) { return 1 + static_cast<int>(kind); }
+inline int storedImage(GraphKind kind) { return 5 + static_cast<int>(kind); }
+inline int printImage(GraphKind kind) { return 9 + static_cast<int>(kind); }
+
+// Draws graph `kind` of the lab's motion. Takes the source's row count into
+// rowCount and writes the graph's scale record; reads memoryPass from it.
+GraphPicture buildGraph(Lab& lab, GraphKind kind, const GraphView& view, const TextMeasure& measure);
+
+// The flag that tells a graph kind to reset its controls for new data.
+bool& rescaleFlag(MotionRecord& motion, GraphKind kind);
+
+// The texts of the four fit boxes: the parabola's (position graph) or the line's.
+std::array<std::string, 4> fitBoxTexts(const MotionRecord& motion, GraphKind kind, bool parabola);
+
+// Keeps the extremes of the last repaint for the scale policy and marks the
+// graph as stored.
+void storeExtremes(GraphState& state, GraphKind kind);
+
+} // namespace quivela::graphs

@@ -1,0 +1,111 @@
+#include "gui/tscala.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QWhatsThis>
+
+#include "gui/shell.h"
+#include "texts/graph_texts.h"
+#include "texts/shell_texts.h"
+
+namespace quivela::gui {
+
+namespace {
+
+constexpr int kHelpContext = 901;
+
+QString qText(const TriText& text, int language) { return QString::fromUtf8(pick(text, language)); }
+
+} // namespace
+
+Tscala::Tscala(Shell& shell, QWidget* parent) : QDialog(parent), shell_(shell)
+{
+    const int language = shell.lab().language;
+    setObjectName(QStringLiteral("Tscala"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint |
+                   Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(qText(texts::kTitles[texts::TitleScales], language));
+    setFixedSize(468, 126);
+
+    QFont bold = font();
+    bold.setBold(true);
+    scale_ = new QGroupBox(qText(texts::kScaleGroupCaption, language), this);
+    scale_->setObjectName(QStringLiteral("scale"));
+    items_ = new QButtonGroup(this);
+    auto* itemsLayout = new QVBoxLayout(scale_);
+    itemsLayout->setContentsMargins(8, 2, 8, 2);
+    itemsLayout->setSpacing(0);
+    const TriText* captions[2] = {&texts::kScaleEachMotion, &texts::kScaleStoredMotion};
+    for (int i = 0; i < 2; ++i) {
+        auto* item = new QRadioButton(qText(*captions[i], language), scale_);
+        item->setObjectName(QStringLiteral("scaleItem%1").arg(i));
+        item->setFont(bold);
+        items_->addButton(item, i);
+        itemsLayout->addWidget(item);
+    }
+    const int policy = shell.lab().scalePolicy == 1 ? 1 : 0;
+    items_->button(policy)->setChecked(true);
+
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BitBtn2"));
+    ok->setToolTip(QString::fromUtf8(texts::kScaleOkHint.data(), static_cast<qsizetype>(texts::kScaleOkHint.size())));
+    ok->setDefault(true);
+    auto* cancel =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), qText(texts::kScaleCancel, language), this);
+    cancel->setObjectName(QStringLiteral("BitBtn1"));
+    cancel->setFont(bold);
+    connect(ok, &QPushButton::clicked, this, &Tscala::BitBtn2Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addSpacing(16);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 6);
+    layout->setSpacing(4);
+    layout->addWidget(scale_);
+    layout->addLayout(buttons);
+}
+
+void Tscala::BitBtn2Click()
+{
+    shell_.lab().scalePolicy = static_cast<std::uint8_t>(items_->checkedId() == 1 ? 1 : 0);
+    accept();
+}
+
+bool Tscala::event(QEvent* event)
+{
+    // The title bar's help button and F1 open the dialog's help topic.
+    if (event->type() == QEvent::EnterWhatsThisMode) {
+        QWhatsThis::leaveWhatsThisMode();
+        shell_.openHelp(kHelpContext);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        shell_.openHelp(kHelpContext);
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void Tscala::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+}
+
+} // namespace quivela::gui

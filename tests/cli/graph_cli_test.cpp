@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "files/motion_file.h"
+#include "motion/derived.h"
+#include "motion/numbers.h"
+#include "support/run_binary.h"
+
+namespace quivela::test {
+namespace {
+
+// A temporary directory holding an accelerated motion of six positions.
+class GraphCliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/quivela-graph-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        MotionRecord m;
+        m.rowCount = 6;
+        for (int i = 1; i <= 6; ++i) {
+            const double s = 2.0 + 3.0 * (i - 1) + (i - 1) * (i - 1);
+            m.setCell(MotionColumn::position, i, formatNumber(s), static_cast<float>(s));
+            m.setCell(MotionColumn::positionError, i, errorText(0.5), 0.5F);
+            m.setCell(MotionColumn::time, i, formatNumber(i - 1), static_cast<float>(i - 1));
+            m.setCell(MotionColumn::timeError, i, errorText(0.1), 0.1F);
+        }
+        computeDerivedQuantities(m);
+        std::ofstream(path("motion.qvl"), std::ios::binary) << files::encodeMotionFile(m, 6);
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+    std::string dir_;
+};
+
+// Width and height from a PNG's header chunk.
+std::pair<int, int> pngSize(const std::string& file)
+{
+    const std::string bytes = readWholeFile(file);
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0 || bytes.compare(12, 4, "IHDR") != 0) {
+        return {-1, -1};
+    }
+    auto word = [&](std::size_t at) {
+        int value = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            value = value * 256 + static_cast<unsigned char>(bytes[at + i]);
+        }
+        return value;
+    };
+    return {word(16), word(20)};
+}
+
+TEST_F(GraphCliTest, DrawsAPngOfTheAskedSize)
+{
+    const BinaryRun run = runQuivela("graph s-t " + path("motion.qvl") + " -o " + path("s.png") +
+                                     " --size 300x200 --fit parabola --manual 5,30");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(pngSize(path("s.png")), std::make_pair(300, 200));
+    EXPECT_NE(run.out.find("s0 = "), std::string::npos) << run.out;
+
+    const BinaryRun json =
+        runQuivela("--json graph v-t " + path("motion.qvl") + " -o " + path("v.png") + " --fit line --print-copy");
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(pngSize(path("v.png")), std::make_pair(542, 354));
+    EXPECT_NE(json.out.find("\"image\":\"printCopy\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"axisLength\":352"), std::string::npos) << json.out;
+}
+
+TEST_F(GraphCliTest, BadUsageAndUnreadableInput)
+{
+    struct Bad {
+        std::string args;
+        const char* message;
+    };
+    const std::string file = path("motion.qvl");
+    const Bad cases[] = {
+        {"graph s-t " + file, "-o OUT.png is required"},
+        {"graph x-t " + file + " -o " + path("x.png"), "unknown graph 'x-t'"},
+        {"graph s-t " + file + " -o " + path("x.png") + " --size 0x10", "--size wants WxH"},
+        {"graph s-t " + file + " -o " + path("x.png") + " --size big", "--size wants WxH"},
+        {"graph a-t " + file + " -o " + path("x.png") + " --fit parabola", "only the s-t graph has a parabola"},
+        {"graph s-t " + file + " -o " + path("x.png") + " --manual 300,0", "SHIFT runs from -212 to 212"},
+        {"graph s-t " + file + " -o " + path("x.png") + " --manual 1", "--manual wants SHIFT,ROTATION"},
+        {"graph s-t " + path("absent.qvl") + " -o " + path("x.png"), "cannot be opened"},
+        {"graph s-t " + file + " -o " + path("no/such/dir/x.png"), "cannot write"},
+        {"graph s-t", "give the graph"},
+    };
+    for (const Bad& bad : cases) {
+        const BinaryRun run = runQuivela(bad.args);
+        EXPECT_EQ(run.status, 2) << bad.args;
+        EXPECT_NE(run.err.find(bad.message), std::string::npos) << bad.args << ": " << run.err;
+    }
+}
+
+} // namespace
+} // namespace quivela::test
