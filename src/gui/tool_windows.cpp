@@ -1,3 +1,4 @@
+#include "gui/timdati.h"
 #include "gui/tool_window.h"
 
 // One case per window kind: each creates its window once it is built.
@@ -7,7 +8,7 @@ ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
 {
     (void)shell;
     switch (kind) {
-    case WindowDataEntry: return nullptr;
+    case WindowDataEntry: return new Timdati(shell);
     case WindowGuide: return nullptr;
     case WindowTables: return nullptr;
     case WindowPositionGraph: return nullptr;
@@ -23,7 +24,7 @@ ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
 bool isToolWindowBuilt(WindowKind kind)
 {
     switch (kind) {
-    case WindowDataEntry: return false;
+    case WindowDataEntry: return true;
     case WindowGuide: return false;
     case WindowTables: return false;
     case WindowPositionGraph: return false;
