@@ -102,11 +102,11 @@ QWidget* Timdati::buildDataPage()
         left += 200;
     }
 
-    placeLabel(page, caption(t::kDataNumberPanel), 412, 8, 120, 24)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    placeLabel(page, caption(t::kDataNumberPanel), 412, 8, 130, 24)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     rows_ = new EntrySpinBox(QStringLiteral("pnumdati"), QStringLiteral("numdati"), kMinDataRows, kMaxDataRows,
                              pages_.rowCount, page);
     rows_->field()->setReadOnly(true);
-    rows_->setGeometry(536, 8, 60, 24);
+    rows_->setGeometry(546, 8, 50, 24);
     connect(rows_, &QSpinBox::valueChanged, this, &Timdati::pnumdatiClick);
 
     auto* intervalBox = new QGroupBox(caption(t::kIntervalsGroup), page);

@@ -34,7 +34,7 @@ QWidget* Timdati::buildLawPage()
     lawGrid_->horizontalHeader()->hide();
     lawGrid_->verticalHeader()->hide();
     lawGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lawGrid_->setGeometry(20, 60, 224, 76);
+    lawGrid_->setGeometry(20, 60, 224, 80);
     for (int row = 1; row <= 3; ++row) {
         lawGrid_->setCellText(1, row, std::string(t::kLawRowLabels[static_cast<std::size_t>(row - 1)]));
         QTableWidgetItem* label = lawGrid_->item(row - 1, 0);

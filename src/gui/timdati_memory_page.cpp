@@ -15,20 +15,21 @@ namespace t = quivela::texts;
 
 namespace {
 
-QLabel* wrappedLabel(QWidget* page, const QString& text, int y)
+constexpr int kTextWidth = Timdati::kClientWidth - 24;
+
+// A label of the page's text column, below the previous one; `top` moves past it.
+QLabel* textLabel(QWidget* page, const QString& text, int& top, bool bold = false)
 {
-    QLabel* label = placeLabel(page, text, 10, y, Timdati::kClientWidth - 24, 32);
+    QLabel* label = placeLabel(page, text, 10, top, kTextWidth, 20);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QLabel* boldLabel(QWidget* page, const QString& text, int y)
-{
-    QLabel* label = placeLabel(page, text, 10, y, Timdati::kClientWidth - 24, 20);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
+    if (bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    label->resize(kTextWidth, label->heightForWidth(kTextWidth));
+    top += label->height() + 2;
     return label;
 }
 
@@ -38,42 +39,48 @@ QWidget* Timdati::buildMemoryPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet4"));
+    int top = 6;
 
-    boldLabel(page, caption(t::kTitles[t::TitleStoreRam]), 6);
-    wrappedLabel(page, caption(t::kStoreLine1), 26);
-    wrappedLabel(page, caption(t::kStoreLine2), 58);
+    textLabel(page, caption(t::kTitles[t::TitleStoreRam]), top, true);
+    textLabel(page, caption(t::kStoreLine1), top);
+    textLabel(page, caption(t::kStoreLine2), top);
+    top += 4;
     storeSlot_ = new EntrySpinBox(QStringLiteral("pnumoto"), QStringLiteral("numoto"), 1, 5, 1, page);
     storeSlot_->field()->setReadOnly(true);
     storeSlot_->field()->setToolTip(qt(t::kSlotHint));
-    storeSlot_->setGeometry(10, 92, 60, 24);
-    QPushButton* store = placeButton(page, QStringLiteral("memorizza"), qt(t::kStoreButton), 78, 92, 40, 24);
+    storeSlot_->setGeometry(10, top, 60, 24);
+    QPushButton* store = placeButton(page, QStringLiteral("memorizza"), qt(t::kStoreButton), 78, top, 40, 24);
     store->setToolTip(qt(t::kStoreHint));
     connect(store, &QPushButton::clicked, this, &Timdati::memorizzaClick);
+    top += 44;
 
-    boldLabel(page, caption(t::kTitles[t::TitleRecallRam]), 128);
-    wrappedLabel(page, caption(t::kRecallLine), 148);
+    textLabel(page, caption(t::kTitles[t::TitleRecallRam]), top, true);
+    textLabel(page, caption(t::kRecallLine), top);
+    top += 4;
     recallSlot_ = new EntrySpinBox(QStringLiteral("pmotonum"), QStringLiteral("motonum"), 1, 5, 1, page);
     recallSlot_->field()->setReadOnly(true);
     recallSlot_->field()->setToolTip(qt(t::kSlotHint));
-    recallSlot_->setGeometry(10, 182, 60, 24);
-    QPushButton* recall = placeButton(page, QStringLiteral("richiama"), qt(t::kRecallButton), 78, 182, 40, 24);
+    recallSlot_->setGeometry(10, top, 60, 24);
+    QPushButton* recall = placeButton(page, QStringLiteral("richiama"), qt(t::kRecallButton), 78, top, 40, 24);
     recall->setToolTip(qt(t::kRecallHint));
     connect(recall, &QPushButton::clicked, this, &Timdati::richiamaClick);
+    top += 44;
 
-    occupied_ = placeLabel(page, caption(t::kOccupiedSlots), 10, 218, kClientWidth - 24, 20);
+    occupied_ = textLabel(page, caption(t::kOccupiedSlots), top);
     occupied_->setObjectName(QStringLiteral("occupate"));
+    top += 12;
 
     // The sentence that points to the save command: each part right after the previous one.
     int left = 10;
     for (const TriText* part : {&t::kFileSentenceStart, &t::kFileSentencePath, &t::kFileSentenceEnd}) {
-        QLabel* label = placeLabel(page, caption(*part), left, 248, 10, 20);
+        QLabel* label = placeLabel(page, caption(*part), left, top, 10, 20);
         label->adjustSize();
         if (part == &t::kFileSentencePath) {
             label->setStyleSheet(QStringLiteral("color: blue"));
         }
         left += label->width();
     }
-    helpButton(page, t::kMemoryPageHelp, 10, 282);
+    helpButton(page, t::kMemoryPageHelp, kClientWidth - 110, 300);
     return page;
 }
 

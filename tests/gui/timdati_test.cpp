@@ -293,6 +293,10 @@ void TimdatiTest::errorPage()
     w.get<QTabWidget>("PageControl1")->setCurrentIndex(0);
     QVERIFY(!w.get<QLineEdit>("Erasdis")->font().bold());
 
+    w.click("aiuto201");
+    w.click("aiuto203");
+    QCOMPARE(w.shell->helpContexts, (std::vector<int>{201, 203}));
+
     // The modes and fields are what the confirmation uses.
     w.click("dati");
     QVERIFY(w.motion().dataConfirmed);
