@@ -132,6 +132,7 @@ void printMotionText(std::ostream& out, const MotionRecord& m)
 {
     struct Table {
         const char* title;
+        const char* quantity;
         MotionColumn value;
         MotionColumn error;
         MotionColumn time;
@@ -140,24 +141,27 @@ void printMotionText(std::ostream& out, const MotionRecord& m)
         int shortBy;
     };
     const std::array<Table, 3> tables{{
-        {"s - t", MotionColumn::position, MotionColumn::positionError, MotionColumn::time, MotionColumn::timeError,
-         m.lengthUnit, 0},
-        {"v - t", MotionColumn::velocity, MotionColumn::velocityError, MotionColumn::velocityTime,
+        {"Positions", "s", MotionColumn::position, MotionColumn::positionError, MotionColumn::time,
+         MotionColumn::timeError, m.lengthUnit, 0},
+        {"Velocities", "v", MotionColumn::velocity, MotionColumn::velocityError, MotionColumn::velocityTime,
          MotionColumn::velocityTimeError, m.velocityUnit, 1},
-        {"a - t", MotionColumn::acceleration, MotionColumn::accelerationError, MotionColumn::accelerationTime,
-         MotionColumn::accelerationTimeError, m.accelerationUnit, 2},
+        {"Accelerations", "a", MotionColumn::acceleration, MotionColumn::accelerationError,
+         MotionColumn::accelerationTime, MotionColumn::accelerationTimeError, m.accelerationUnit, 2},
     }};
-    out << "Motion of " << static_cast<int>(m.rowCount) << " positions (" << motionSource(m) << ")"
-        << (m.dataConfirmed ? "" : ", not confirmed") << "\n";
+    static constexpr std::ptrdiff_t kValueWidth = 22;
+    auto padded = [](const std::string& text) {
+        const auto width = static_cast<std::ptrdiff_t>(charCount(text));
+        return text + std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(1, kValueWidth - width)), ' ');
+    };
+    out << "Motion of " << static_cast<int>(m.rowCount) << " positions, source " << motionSource(m) << ", "
+        << (m.dataConfirmed ? "confirmed" : "not confirmed") << "\n";
     for (const auto& table : tables) {
-        out << "\n" << table.title << "  " << table.unit << " against (s)\n";
+        out << "\n" << table.title << "\n";
+        out << "  " << std::setw(3) << "#" << "  " << padded(std::string(table.quantity) + " " + table.unit)
+            << "t (s)\n";
         const int rows = filledRows(m, table.shortBy);
         for (int r = 1; r <= rows; ++r) {
-            const std::string left = m.text(table.value, r) + m.text(table.error, r);
-            out << "  " << std::setw(3) << r << "  " << left
-                << std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(
-                                   1, 20 - static_cast<std::ptrdiff_t>(charCount(left)))),
-                               ' ')
+            out << "  " << std::setw(3) << r << "  " << padded(m.text(table.value, r) + m.text(table.error, r))
                 << m.text(table.time, r) << m.text(table.timeError, r) << "\n";
         }
     }

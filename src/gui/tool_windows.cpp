@@ -1,3 +1,4 @@
+#include "gui/timdati.h"
 #include "gui/tool_window.h"
 
 #include "gui/tfine.h"
@@ -12,7 +13,7 @@ namespace quivela::gui {
 ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
 {
     switch (kind) {
-    case WindowDataEntry: return nullptr;
+    case WindowDataEntry: return new Timdati(shell);
     case WindowGuide: return nullptr;
     case WindowTables: return new TTabellas(shell);
     case WindowPositionGraph: return new Tgrafst(shell);
@@ -28,7 +29,7 @@ ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
 bool isToolWindowBuilt(WindowKind kind)
 {
     switch (kind) {
-    case WindowDataEntry: return false;
+    case WindowDataEntry: return true;
     case WindowGuide: return false;
     case WindowTables: return true;
     case WindowPositionGraph: return true;

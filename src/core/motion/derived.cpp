@@ -78,23 +78,23 @@ void computeDerivedQuantities(MotionRecord& r)
         if (std::abs(velocity) < kEps) {
             velocity = 0.0;
         }
-        r.value(C::velocity, i) = static_cast<float>(velocity);
+        r.value(C::velocity, i) = finiteFloat(velocity);
         r.setText(C::velocity, i, formatNumber(r.value(C::velocity, i)));
         velocity = v(C::velocity, i);
 
         const double tau = (v(C::time, i) + v(C::time, i + 1)) / 2.0;
-        r.value(C::velocityTime, i) = static_cast<float>(tau);
+        r.value(C::velocityTime, i) = finiteFloat(tau);
         r.setText(C::velocityTime, i, formatNumber(r.value(C::velocityTime, i)));
 
         const double u = v(C::timeError, i) + v(C::timeError, i + 1);
         if (timePercent) {
             rt[i - 1] = timePercentEntered;
             const double error = std::abs(r.timePercentError[static_cast<std::size_t>(i - 1)] * v(C::velocityTime, i) / 100.0);
-            r.value(C::velocityTimeError, i) = static_cast<float>(error);
+            r.value(C::velocityTimeError, i) = finiteFloat(error);
             r.setText(C::velocityTimeError, i, errorText(formatNumber(r.value(C::velocityTimeError, i))));
         } else {
             rt[i - 1] = std::abs(u * 100.0 / dt);
-            r.value(C::velocityTimeError, i) = static_cast<float>(std::abs(u / 2.0));
+            r.value(C::velocityTimeError, i) = finiteFloat(std::abs(u / 2.0));
         }
 
         const double e = v(C::positionError, i) + v(C::positionError, i + 1);
@@ -109,7 +109,7 @@ void computeDerivedQuantities(MotionRecord& r)
         const double relative = rs[i - 1] + rt[i - 1];
         const double error = std::abs(velocity) > kEps ? std::abs(relative * velocity / 100.0)
                                                        : std::abs(e / dt * relative / 100.0);
-        r.value(C::velocityError, i) = static_cast<float>(error);
+        r.value(C::velocityError, i) = finiteFloat(error);
         r.setText(C::velocityError, i, errorText(formatNumber(r.value(C::velocityError, i))));
     }
 
@@ -121,23 +121,23 @@ void computeDerivedQuantities(MotionRecord& r)
         if (std::abs(acceleration) < kEps) {
             acceleration = 0.0;
         }
-        r.value(C::acceleration, i) = static_cast<float>(acceleration);
+        r.value(C::acceleration, i) = finiteFloat(acceleration);
         r.setText(C::acceleration, i, formatNumber(r.value(C::acceleration, i)));
         acceleration = v(C::acceleration, i);
 
         const double theta = (v(C::velocityTime, i) + v(C::velocityTime, i + 1)) / 2.0;
-        r.value(C::accelerationTime, i) = static_cast<float>(theta);
+        r.value(C::accelerationTime, i) = finiteFloat(theta);
         r.setText(C::accelerationTime, i, formatNumber(r.value(C::accelerationTime, i)));
 
         if (timePercent) {
             const double error =
                 std::abs(r.timePercentError[static_cast<std::size_t>(i - 1)] * v(C::accelerationTime, i) / 100.0);
-            r.value(C::accelerationTimeError, i) = static_cast<float>(error);
+            r.value(C::accelerationTimeError, i) = finiteFloat(error);
             r.setText(C::accelerationTimeError, i, errorText(formatNumber(r.value(C::accelerationTimeError, i))));
         } else {
             const double w = v(C::velocityTimeError, i) + v(C::velocityTimeError, i + 1);
             rt[i - 1] = std::abs(w * 100.0 / dtau);
-            r.value(C::accelerationTimeError, i) = static_cast<float>(std::abs(w / 2.0));
+            r.value(C::accelerationTimeError, i) = finiteFloat(std::abs(w / 2.0));
         }
 
         const double rv = std::abs(dv) > kEps ? rt[i - 1] + rs[i - 1] : 100.0;
@@ -146,7 +146,7 @@ void computeDerivedQuantities(MotionRecord& r)
             std::abs(acceleration) > kEps
                 ? std::abs(relative * acceleration / 100.0)
                 : std::abs((v(C::velocityError, i) + v(C::velocityError, i + 1)) / dtau * relative / 100.0);
-        r.value(C::accelerationError, i) = static_cast<float>(error);
+        r.value(C::accelerationError, i) = finiteFloat(error);
         r.setText(C::accelerationError, i, errorText(formatNumber(r.value(C::accelerationError, i))));
 
         if (r.value(C::acceleration, i) == 0.0F) {

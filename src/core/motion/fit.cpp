@@ -86,9 +86,9 @@ bool leastSquaresFit(MotionRecord& record, std::span<const float> x, std::span<c
     }
 
     FitResult result;
-    result.c0 = static_cast<float>(m[0][rhs]);
-    result.c1 = static_cast<float>(m[1][rhs]);
-    result.c2 = d == 3 ? static_cast<float>(m[2][rhs]) : 0.0F;
+    result.c0 = finiteFloat(m[0][rhs]);
+    result.c1 = finiteFloat(m[1][rhs]);
+    result.c2 = d == 3 ? finiteFloat(m[2][rhs]) : 0.0F;
 
     double sum = 0.0;
     long long points = 0;
@@ -104,7 +104,7 @@ bool leastSquaresFit(MotionRecord& record, std::span<const float> x, std::span<c
     }
     const double denominator = static_cast<double>((points - 1) * points);
     const double sigma = denominator != 0.0 ? std::sqrt(sum / denominator) : std::sqrt(sum);
-    result.score = static_cast<float>(80.0 / (sigma + 0.8));
+    result.score = finiteFloat(80.0 / (sigma + 0.8));
     out = result;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "motion/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -135,6 +136,15 @@ std::optional<float> parseNumber(std::string_view text)
         return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+float finiteFloat(double value)
+{
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (std::isnan(value)) {
+        return 0.0F;
+    }
+    return static_cast<float>(std::clamp(value, -kMax, kMax));
 }
 
 std::string fixText(double value, int width, int decimals)

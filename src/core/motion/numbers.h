@@ -28,6 +28,10 @@ inline std::string errorText(double error) { return errorText(formatNumber(error
 // follow. A value that does not fit a finite 32-bit float is refused too.
 std::optional<float> parseNumber(std::string_view text);
 
+// A double stored as a 32-bit float held to the finite range (NaN reads as
+// 0), so no infinity enters the record however large the inputs.
+float finiteFloat(double value);
+
 // Fix(x, w, d): x rounded to d decimals, padded on the left to w characters.
 std::string fixText(double value, int width, int decimals);
 

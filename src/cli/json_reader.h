@@ -1,0 +1,26 @@
+#pragma once
+// A small strict JSON reader for the input files of the headless tool.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quivela::cli {
+
+struct JsonValue {
+    enum class Kind { Null, Boolean, Number, String, Array, Object };
+    Kind kind = Kind::Null;
+    bool boolean = false;
+    std::string text; // a string's contents (UTF-8), or a number as written
+    std::vector<JsonValue> items;
+    std::vector<std::pair<std::string, JsonValue>> members; // in file order, keys unique
+};
+
+// Reads one JSON value (RFC 8259, UTF-8, an optional byte-order mark). A
+// malformed text throws UsageError naming the line, the column and the problem.
+JsonValue parseJson(std::string_view text);
+
+// "a text", "a number", ... for messages.
+const char* jsonKindName(JsonValue::Kind kind);
+
+} // namespace quivela::cli
