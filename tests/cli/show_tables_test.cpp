@@ -48,7 +48,7 @@ TEST(ShowTablesTest, ShowPrintsTheSameRowsAndTheFileRowCount)
     const BinaryRun tables = runQuivela("tables " + sample("accelerated.qvl"));
     const BinaryRun show = runQuivela("show " + sample("accelerated.qvl"));
     ASSERT_EQ(show.status, 0) << show.err;
-    EXPECT_NE(show.out.find("Motion of 12 positions (file)"), std::string::npos) << show.out;
+    EXPECT_NE(show.out.find("Motion of 12 positions, source file, confirmed"), std::string::npos) << show.out;
     // Every row of every table, value and time, appears in the same order.
     std::size_t at = 0;
     for (const std::string& line : lines(tables.out)) {
