@@ -3,6 +3,8 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/entry_input.h"
+#include "cli/motion_file_input.h"
 #include "cli/json_writer.h"
 #include "cli/motion_output.h"
 #include "conclusions/conclusions.h"
@@ -44,45 +46,6 @@ ConcludeArguments parseArguments(const Arguments& args)
     return parsed;
 }
 
-bool isEntryFile(const std::string& path)
-{
-    std::string lower = path;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.size() >= 5 && lower.ends_with(".json");
-}
-
-std::string fileProblemText(files::MotionFileProblem problem, const std::string& path)
-{
-    switch (problem) {
-    case files::MotionFileProblem::CannotOpen: return "cannot read '" + path + "'";
-    case files::MotionFileProblem::Empty: return "'" + path + "' holds no motion (it is empty)";
-    case files::MotionFileProblem::IncompleteRecord:
-        return "'" + path + "' is not a motion file (its size is not a whole number of 120-byte records)";
-    case files::MotionFileProblem::TooManyRecords: return "'" + path + "' holds more than 100 positions";
-    case files::MotionFileProblem::CannotWrite:
-    case files::MotionFileProblem::None: break;
-    }
-    return "cannot use '" + path + "'";
-}
-
-// Brings the motion into the lab as a freshly started program would see it:
-// ExitDone, or the status to end with after the motion was refused.
-int takeMotion(CliContext& context, const std::string& path)
-{
-    if (isEntryFile(path)) {
-        // Raw page entries need the manual confirmation; it plugs in here.
-        throw UsageError("ENTRY.json input is not available in this build (it needs the manual confirmation)");
-    }
-    MotionRecord& motion = context.lab.motion;
-    const files::MotionFileProblem problem = files::loadMotionFile(motion, path);
-    if (problem != files::MotionFileProblem::None) {
-        throw UsageError(fileProblemText(problem, path));
-    }
-    // As after the load opened the tables window.
-    motion.takeSourceRowCount();
-    return ExitDone;
-}
 
 const char* testName(LineTest test) { return test == LineTest::position ? "position" : "velocity"; }
 
@@ -147,8 +110,8 @@ void writeConclusionsJson(JsonWriter& json, const MotionRecord& m, const conclus
 int runConclude(CliContext& context, const Arguments& args)
 {
     const ConcludeArguments parsed = parseArguments(args);
-    if (const int status = takeMotion(context, parsed.path); status != ExitDone) {
-        return status;
+    if (const auto refusal = loadMotionOrEntry(context, parsed.path)) {
+        return printRefusal(context, *refusal);
     }
     MotionRecord& motion = context.lab.motion;
     const auto answer = [&](const LineQuestion& question) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cli/commands.h"
+#include "cli/motion_file_input.h"
 #include "cli/json_writer.h"
 #include "files/motion_file.h"
 #include "graphs/graph_scene.h"
@@ -59,19 +60,6 @@ const std::string& valueOf(const Arguments& args, std::size_t& i)
         throw UsageError(args[i] + " needs a value");
     }
     return args[++i];
-}
-
-std::string problemText(files::MotionFileProblem problem)
-{
-    switch (problem) {
-    case files::MotionFileProblem::CannotOpen: return "cannot be opened";
-    case files::MotionFileProblem::Empty: return "holds no record";
-    case files::MotionFileProblem::IncompleteRecord: return "is not made of whole 120-byte records";
-    case files::MotionFileProblem::TooManyRecords: return "holds more than 100 records";
-    case files::MotionFileProblem::CannotWrite: return "cannot be written";
-    case files::MotionFileProblem::None: break;
-    }
-    return "cannot be read";
 }
 
 GraphOptions parseOptions(const Arguments& args)
@@ -184,10 +172,7 @@ void writeJson(CliContext& context, const GraphOptions& options, const graphs::G
 int runGraph(CliContext& context, const Arguments& args)
 {
     const GraphOptions options = parseOptions(args);
-    const files::MotionFileProblem problem = files::loadMotionFile(context.lab.motion, options.input);
-    if (problem != files::MotionFileProblem::None) {
-        throw UsageError("the motion file '" + options.input + "' " + problemText(problem));
-    }
+    loadMotionArgument(context, options.input);
     const render::QtTextMeasure measure;
     const graphs::GraphPicture picture = graphs::buildGraph(context.lab, options.kind, options.view, measure);
     if (picture.refused) {

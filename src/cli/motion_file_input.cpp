@@ -1,5 +1,10 @@
 #include "cli/motion_file_input.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "cli/entry_input.h"
+
 #include "files/file_messages.h"
 #include "files/motion_file.h"
 
@@ -13,6 +18,22 @@ void loadMotionArgument(CliContext& context, const std::string& path)
         throw UsageError(lines.first + ": " + lines.second);
     }
     context.lab.motion.takeSourceRowCount();
+}
+
+std::optional<Refusal> loadMotionOrEntry(CliContext& context, const std::string& path)
+{
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower.ends_with(".json")) {
+        auto refusal = confirmEntryFile(context, path);
+        if (!refusal) {
+            context.lab.motion.takeSourceRowCount();
+        }
+        return refusal;
+    }
+    loadMotionArgument(context, path);
+    return std::nullopt;
 }
 
 const std::string& singleFileArgument(const Arguments& args, const char* command)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -90,15 +93,36 @@ TEST_F(ConcludeTest, BadUsageAndUnusableInput)
         const char* message;
     };
     const std::string missing = testing::TempDir() + "no_such_motion.qvl";
-    for (const Bad& bad : {Bad{"conclude entry.json", "not available in this build"},
+    for (const Bad& bad : {Bad{"conclude " + missing + ".json", "cannot"},
                            Bad{"conclude " + path_ + " --accept maybe", "--accept needs yes or no"},
-                           Bad{"conclude", "give a motion"}, Bad{"conclude " + missing, "cannot read"},
+                           Bad{"conclude", "give a motion"}, Bad{"conclude " + missing, "cannot be read"},
                            Bad{"conclude " + path_ + " " + path_, "one too many"}}) {
         const BinaryRun run = runQuivela(bad.args);
         EXPECT_EQ(run.status, 2) << bad.args;
         EXPECT_TRUE(contains(run.err, bad.message)) << bad.args << ": " << run.err;
         EXPECT_EQ(run.out, "") << bad.args;
     }
+}
+
+// Page entries are confirmed first, exactly as the data-entry window's OK does.
+TEST(ConcludeEntryTest, EntriesAreConfirmedThenClassified)
+{
+    const std::string entry = uniqueTempPath("conclude_entry.json");
+    std::ofstream(entry) << R"({ "positions": ["0","1","4","9","16","25","36","49"],
+                                 "positionAbsoluteError": "0.5", "timeErrorMode": 1, "timeAbsoluteError": "0.01" })";
+    const BinaryRun run = runQuivela("--lang it --json conclude " + entry);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contains(run.out, R"("source":"manual")")) << run.out;
+    EXPECT_TRUE(contains(run.out, R"("motionKind":2)")) << run.out;
+    EXPECT_TRUE(contains(run.out, "Il moto è uniformemente accelerato")) << run.out;
+
+    const std::string refused = uniqueTempPath("conclude_refused.json");
+    std::ofstream(refused) << R"({ "positions": ["0","2","2","5"] })";
+    const BinaryRun refusal = runQuivela("--lang en --json conclude " + refused);
+    EXPECT_EQ(refusal.status, 3);
+    EXPECT_EQ(refusal.out, R"({"refusal":{"first":"incongruity on the spaces","second":""}})" "\n");
+    std::remove(entry.c_str());
+    std::remove(refused.c_str());
 }
 
 } // namespace
