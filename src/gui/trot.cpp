@@ -154,7 +154,7 @@ void Trot::endSplash()
     hide();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setPalette(backgroundPalette(palette(), Qt::black));
+    setPalette(QApplication::palette()); // black is the frame's client area only
 
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("mdi"));
