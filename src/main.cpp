@@ -32,6 +32,7 @@ int main(int argc, char** argv)
     }
     // The shared data start with their defaults (English until the locale is read).
     auto lab = std::make_unique<quivela::Lab>();
+    quivela::gui::prepareDesktopPlatform();
     quivela::gui::Application app(argc, argv);
     quivela::gui::Application::setApplicationName(QStringLiteral("Quivela"));
     quivela::gui::Application::setApplicationDisplayName(QStringLiteral("Quivela"));

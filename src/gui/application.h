@@ -5,6 +5,12 @@
 
 namespace quivela::gui {
 
+// Settings of the window system taken before the application object exists.
+// Without the X shared-memory images every repaint goes out at once instead of
+// waiting for the server: the idle clock then wakes the program twice a second
+// rather than three or four times. A value the user set is kept.
+void prepareDesktopPlatform();
+
 class Application : public QApplication {
     Q_OBJECT
 public:

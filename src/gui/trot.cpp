@@ -65,8 +65,7 @@ QPalette backgroundPalette(const QPalette& base, const QColor& colour)
 } // namespace
 
 Trot::Trot(Lab& lab, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint), lab_(lab), printer_(QPrinter::HighResolution),
-      factory_(&createToolWindow)
+    : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint), lab_(lab), factory_(&createToolWindow)
 {
     setObjectName(QStringLiteral("Trot"));
     setWindowIcon(programIcon());
@@ -366,6 +365,14 @@ bool Trot::ask(const std::string& question, const QPoint* topLeft)
     return box.clickedButton() == ok;
 }
 
+QPrinter& Trot::printer()
+{
+    if (printer_ == nullptr) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *printer_;
+}
+
 QImage& Trot::sharedBitmap(int index)
 {
     if (index < 1 || index > static_cast<int>(sharedBitmaps_.size())) {
@@ -546,7 +553,7 @@ void Trot::subWindowActivated(QMdiSubWindow* frame)
 
 void Trot::runPrinterSetup()
 {
-    QPrintDialog dialog(&printer_, this);
+    QPrintDialog dialog(&printer(), this);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     runModal(dialog);
 }

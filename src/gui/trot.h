@@ -3,6 +3,7 @@
 // with the menu, the clock and the rail picture behind the tool windows.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <QImage>
@@ -37,7 +38,7 @@ public:
     void showMessageFull(const std::string& first, const std::string& second) override;
     void showFitError() override;
     bool ask(const std::string& question, const QPoint* topLeft = nullptr) override;
-    QPrinter& printer() override { return printer_; }
+    QPrinter& printer() override;
     QImage& sharedBitmap(int index) override;
     void openHelp(int context) override;
     void hideBackground() override;
@@ -81,7 +82,7 @@ private:
                         std::function<void()> action);
 
     Lab& lab_;
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> printer_; // made at the first print or printer setup
     std::array<QImage, 11> sharedBitmaps_;
     ToolWindowFactory factory_;
     std::array<QPointer<QMdiSubWindow>, kWindowKinds> frames_{};

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "errors.h"
 #include "gui/dialogs.h"
 #include "gui/file_commands.h"
+#include "gui/help_window.h"
 #include "gui/modal.h"
 #include "gui/pictures.h"
 #include "gui/trot.h"
@@ -76,6 +78,8 @@ private slots:
     void commandsOfMissingWindowsAreDisabled();
     void showMessageCutsEachLineAt40();
     void askOffersOkThenNoAtTheGivenPlace();
+    void sharedImagesAndOnePrinter();
+    void f1OnAMenuItemOpensItsHelpTopic();
     void settingsFileWrittenAtCloseOnlyWhenChanged();
     void damagedSettingsFileKeepsTheDefault();
 
@@ -405,6 +409,42 @@ void TrotTest::askOffersOkThenNoAtTheGivenPlace()
         QVERIFY(clicked);
         QCOMPARE(answer, pressOk);
     }
+}
+
+void TrotTest::sharedImagesAndOnePrinter()
+{
+    auto trot = runningTrot();
+    QCOMPARE(&trot->printer(), &trot->printer());
+    QCOMPARE(trot->sharedBitmap(1).pixelColor(0, 0), QColor(Qt::white));
+    for (int printCopy : {9, 10, 11}) {
+        QCOMPARE(trot->sharedBitmap(printCopy).pixelColor(0, 0), QColor(Qt::black));
+    }
+    trot->sharedBitmap(3) = QImage(20, 10, QImage::Format_RGB32);
+    QCOMPARE(trot->sharedBitmap(3).size(), QSize(20, 10));
+    QVERIFY_THROWS_EXCEPTION(RangeError, trot->sharedBitmap(0));
+    QVERIFY_THROWS_EXCEPTION(RangeError, trot->sharedBitmap(12));
+}
+
+void TrotTest::f1OnAMenuItemOpensItsHelpTopic()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
+    auto trot = runningTrot();
+    auto* file = trot->findChild<QMenu*>(QStringLiteral("File1"));
+    file->popup(QPoint(0, 0));
+    file->setActiveAction(trot->findChild<QAction*>(QStringLiteral("PrinterSetup1")));
+    QTest::keyClick(file, Qt::Key_F1);
+    auto* help = trot->findChild<gui::HelpWindow*>(QStringLiteral("help"));
+    QVERIFY(help != nullptr);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->source().fragment(), QStringLiteral("c101"));
+    QVERIFY(help->toPlainText().contains(QStringLiteral("Ogni stampa del programma usa la stampante scelta qui")));
+    QCOMPARE(help->windowTitle(), QStringLiteral("Quivela - Aiuto"));
+    file->hide();
+
+    trot->findChild<QAction*>(QStringLiteral("Francese1"))->trigger();
+    trot->findChild<QAction*>(QStringLiteral("Guida1"))->trigger();
+    QCOMPARE(help->source().fragment(), QStringLiteral("c0"));
+    QVERIFY(help->toPlainText().contains(QStringLiteral("Sommaire")));
 }
 
 void TrotTest::settingsFileWrittenAtCloseOnlyWhenChanged()
