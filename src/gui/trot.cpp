@@ -439,6 +439,14 @@ void Trot::openOrRaise(WindowKind kind)
             guarded(this, [this] { clockTick(); });
         }
     });
+    // A window that closes itself (rather than its frame) takes the empty frame along.
+    connect(window, &QObject::destroyed, this, [this, guard = QPointer<QMdiSubWindow>(frame)] {
+        QTimer::singleShot(0, this, [guard] {
+            if (guard != nullptr && guard->widget() == nullptr) {
+                guard->close();
+            }
+        });
+    });
     mdi_->addSubWindow(frame);
     frame->show();
     // The frame is laid out once shown: then it can grow by what its borders take.

@@ -75,6 +75,7 @@ private slots:
     void aFailingWindowLeavesItsFlagFree();
     void closeAllFreesEveryFlagAndShowsClockAndRailAtOnce();
     void closingTheLastWindowBringsTheClockBack();
+    void windowMenuListsTheOpenWindows();
     void commandsOfMissingWindowsAreDisabled();
     void showMessageCutsEachLineAt40();
     void askOffersOkThenNoAtTheGivenPlace();
@@ -321,6 +322,31 @@ void TrotTest::closingTheLastWindowBringsTheClockBack()
     QVERIFY(rail->isVisible());
     QVERIFY(!clock->text().isEmpty());
     QVERIFY(area(*trot)->subWindowList().isEmpty());
+}
+
+void TrotTest::windowMenuListsTheOpenWindows()
+{
+    auto trot = runningTrot();
+    trot->openOrRaise(WindowPositionGraph);
+    trot->openOrRaise(WindowConclusions);
+    auto* menu = trot->findChild<QMenu*>(QStringLiteral("Finestre1"));
+    emit menu->aboutToShow();
+    QStringList entries;
+    for (QAction* entry : menu->actions()) {
+        entries << entry->text() + (entry->isChecked() ? QStringLiteral(" *") : QString());
+    }
+    QCOMPARE(entries, (QStringList{QStringLiteral("&Tile"), QStringLiteral("&Cascade"), QStringLiteral("&Align icons"),
+                                   QStringLiteral("&All closed"), QString(), QStringLiteral("&1 probe 3"),
+                                   QStringLiteral("&2 probe 6 *")}));
+    menu->actions().at(5)->trigger();
+    QCOMPARE(area(*trot)->activeSubWindow()->widget(), trot->toolWindow(WindowPositionGraph));
+
+    // A window that closes itself takes its frame along.
+    QPointer<QMdiSubWindow> frame = area(*trot)->activeSubWindow();
+    trot->toolWindow(WindowPositionGraph)->close();
+    QTRY_VERIFY(frame.isNull());
+    emit menu->aboutToShow();
+    QCOMPARE(menu->actions().size(), 6);
 }
 
 void TrotTest::commandsOfMissingWindowsAreDisabled()
