@@ -313,7 +313,6 @@ void Trot::applyCaptions()
     const QString title = qs(pick(texts::kTitles[texts::TitleProgram], lab_.language));
     setWindowTitle(title);
     QApplication::setApplicationDisplayName(title);
-    helpFile_ = title + QStringLiteral(".hlp");
     for (const auto& entry : texts::kMenuCaptions) {
         if (auto* item = findChild<QAction*>(qs(entry.item))) {
             item->setText(qs(pick(entry.caption, lab_.language)));

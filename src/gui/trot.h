@@ -101,7 +101,6 @@ private:
     QMenu* windowMenu_ = nullptr;
     QList<QAction*> windowListActions_;
     QPointer<HelpWindow> help_;
-    QString helpFile_;
 };
 
 } // namespace quivela::gui
