@@ -1,5 +1,4 @@
 // No arguments: the desktop program. A command: the headless tool.
-#include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -9,21 +8,14 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "gui/application.h"
+#include "gui/language.h"
 #include "gui/trot.h"
 #include "lab.h"
-#include "texts/locale_language.h"
 
 namespace {
 
-std::uint8_t languageFromSystemLocale()
-{
-    const QLocale locale = QLocale::system();
-    const QString name = locale.name(); // e.g. "it_CH"
-    const QString language = name.section(QLatin1Char('_'), 0, 0);
-    const QString territory = name.section(QLatin1Char('_'), 1, 1);
-    const int id = quivela::localeIdentifier(language.toStdString(), territory.toStdString());
-    return quivela::languageForLocale(id, quivela::English);
-}
+std::uint8_t languageFromSystemLocale() { return quivela::gui::languageFromLocale(QLocale::system()); }
 
 } // namespace
 
@@ -38,11 +30,13 @@ int main(int argc, char** argv)
         std::vector<std::string> args(argv + 1, argv + argc);
         return quivela::cli::runCommandLine(args, languageFromSystemLocale(), std::cout, std::cerr);
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quivela"));
+    // The shared data start with their defaults (English until the locale is read).
     auto lab = std::make_unique<quivela::Lab>();
-    lab->language = languageFromSystemLocale();
+    quivela::gui::prepareDesktopPlatform();
+    quivela::gui::Application app(argc, argv);
+    quivela::gui::Application::setApplicationName(QStringLiteral("Quivela"));
+    quivela::gui::Application::setApplicationDisplayName(QStringLiteral("Quivela"));
     quivela::gui::Trot window(*lab);
-    window.showMaximized();
-    return QApplication::exec();
+    window.show();
+    return quivela::gui::Application::exec();
 }

@@ -1,18 +1,606 @@
 #include "gui/trot.h"
 
-#include <QMdiArea>
+#include <algorithm>
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+
+#include "errors.h"
+#include "files/settings_file.h"
+#include "gui/application.h"
+#include "gui/dialogs.h"
+#include "gui/file_commands.h"
+#include "gui/help_window.h"
+#include "gui/language.h"
+#include "gui/modal.h"
+#include "gui/pictures.h"
+#include "gui/terr.h"
+#include "gui/tsola.h"
+#include "motion/numbers.h"
 #include "texts/shell_texts.h"
 
 namespace quivela::gui {
 
-Trot::Trot(Lab& lab, QWidget* parent) : QMainWindow(parent), lab_(lab)
+namespace {
+
+// The splash counts ticks of the system timer the pictures were timed for
+// (about 16 ms), so that they stay up for about 0.65 s and 0.4 s.
+constexpr int kSplashTickMs = 16;
+constexpr int kFirstPictureTicks = 40;
+constexpr int kLastSplashTick = 65;
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The current time in the locale's long time format, without the time zone.
+QString clockText()
+{
+    const QLocale locale;
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return locale.toString(QTime::currentTime(), format.trimmed());
+}
+
+QPalette backgroundPalette(const QPalette& base, const QColor& colour)
+{
+    QPalette palette = base;
+    palette.setColor(QPalette::Window, colour);
+    return palette;
+}
+
+} // namespace
+
+Trot::Trot(Lab& lab, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint), lab_(lab), factory_(&createToolWindow)
 {
     setObjectName(QStringLiteral("Trot"));
+    setWindowIcon(programIcon());
+    setWindowTitle(qs(pick(texts::kTitles[texts::TitleProgram], lab_.language)));
+
+    lab_.showCurrent = {true, true, true};
+
+    const QScreen* where = QGuiApplication::primaryScreen();
+    const QSize screenSize = where != nullptr ? where->geometry().size() : QSize(kSplashWidth, kSplashHeight);
+    lab_.screenWidth = screenSize.width();
+    lab_.screenHeight = screenSize.height();
+    setGeometry((lab_.screenWidth - kSplashWidth) / 2, (lab_.screenHeight - kSplashHeight) * 5 / 12, kSplashWidth,
+                kSplashHeight);
+
+    // The graphs' print copies are drawn white on black: their images start black.
+    for (std::size_t i = 0; i < sharedBitmaps_.size(); ++i) {
+        sharedBitmaps_[i] = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+        sharedBitmaps_[i].fill(i >= 8 ? Qt::black : Qt::white);
+    }
+
+    lab_.windowAvailable.fill(1);
+    lab_.language = languageFromLocale(QLocale());
+    files::loadSettings(lab_, files::settingsFileName(lab_.language));
+
+    setPalette(backgroundPalette(palette(), QColor(0, 0, 160)));
+    setAutoFillBackground(true);
+    splash_ = new QLabel(this);
+    splash_->setObjectName(QStringLiteral("splash"));
+    splash_->setAlignment(Qt::AlignBottom | Qt::AlignHCenter);
+    splash_->setPixmap(splashPicture(1));
+    splash_->setCursor(Qt::BlankCursor);
+    setCentralWidget(splash_);
+
+    timer3_ = new QTimer(this);
+    timer3_->setObjectName(QStringLiteral("Timer3"));
+    timer3_->setInterval(kSplashTickMs);
+    connect(timer3_, &QTimer::timeout, this, [this] { guarded(this, [this] { splashTick(); }); });
+    timer3_->start();
+}
+
+Trot::~Trot()
+{
+    // Tool windows give their flag back through this shell: they go while it is whole.
+    if (mdi_ != nullptr) {
+        qDeleteAll(mdi_->findChildren<QMdiSubWindow*>());
+    }
+    delete help_.data();
+}
+
+void Trot::splashTick()
+{
+    if (splashTicks_ >= 255) {
+        throw OverflowError("splash tick counter");
+    }
+    ++splashTicks_;
+    if (timer3_ != nullptr) {
+        if (splashTicks_ > kFirstPictureTicks) {
+            splash_->setPixmap(splashPicture(2));
+            timer3_->deleteLater();
+            timer3_ = nullptr;
+            timer1_ = new QTimer(this);
+            timer1_->setObjectName(QStringLiteral("Timer1"));
+            timer1_->setInterval(kSplashTickMs);
+            connect(timer1_, &QTimer::timeout, this, [this] { guarded(this, [this] { splashTick(); }); });
+            timer1_->start();
+        }
+    } else if (splashTicks_ > kLastSplashTick) {
+        endSplash();
+    }
+}
+
+void Trot::endSplash()
+{
+    if (splash_ == nullptr) {
+        return;
+    }
+    for (QTimer** timer : {&timer3_, &timer1_}) {
+        if (*timer != nullptr) {
+            (*timer)->stop();
+            (*timer)->deleteLater();
+            *timer = nullptr;
+        }
+    }
+
+    hide();
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setPalette(QApplication::palette()); // black is the frame's client area only
+
     mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("mdi"));
     mdi_->setBackground(Qt::black);
-    setCentralWidget(mdi_);
-    setWindowTitle(QString::fromUtf8(pick(texts::kTitles[texts::TitleProgram], lab_.language)));
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) { subWindowActivated(frame); });
+    setCentralWidget(mdi_); // the splash picture goes with it
+    splash_ = nullptr;
+
+    railPicture_ = railPicture();
+    imrotaia_ = new QLabel(mdi_->viewport());
+    imrotaia_->setObjectName(QStringLiteral("Imrotaia"));
+    imrotaia_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    imrotaia_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imrotaia_->hide();
+    mdi_->viewport()->installEventFilter(this);
+
+    buildMenus();
+
+    const int h = QFontMetrics(font()).height();
+    lab_.barHeight = 2 * h;
+    lab_.controlHeight = h + 4;
+    lab_.controlInset = (lab_.barHeight - lab_.controlHeight) / 2;
+
+    applyCaptions();
+    buildStatusBar();
+
+    const QRect area = screen() != nullptr ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    setGeometry(area); // a frame without a window manager fills the screen too
+    QCursor::setPos(screen(), area.left() + area.width() / 2, area.top() + area.height() / 10);
+
+    statusBar()->show();
+    imrotaia_->show();
+    showMaximized();
+    layoutBackground();
+
+    timer2_ = new QTimer(this);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+    timer2_->setSingleShot(true);
+    timer2_->setTimerType(Qt::PreciseTimer);
+    connect(timer2_, &QTimer::timeout, this, [this] {
+        guarded(this, [this] { clockTick(); });
+        scheduleClock();
+    });
+    clockTick();
+    scheduleClock();
+}
+
+QMenu* Trot::addSubmenu(QWidget* container, const char* name, int helpContext)
+{
+    auto* menu = new QMenu(container);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setData(helpContext);
+    menu->installEventFilter(this);
+    container->addAction(menu->menuAction());
+    return menu;
+}
+
+QAction* Trot::addCommand(QWidget* container, const char* name, int helpContext, int glyphIndex,
+                          std::function<void()> action)
+{
+    auto* command = new QAction(container);
+    command->setObjectName(QString::fromLatin1(name));
+    command->setData(helpContext);
+    if (glyphIndex >= 0) {
+        command->setIcon(glyphIcon(glyphIndex));
+    }
+    connect(command, &QAction::triggered, this, [this, action = std::move(action)] { guarded(this, action); });
+    container->addAction(command);
+    return command;
+}
+
+void Trot::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("Menuprin"));
+    bar->installEventFilter(this);
+    auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+    auto opener = [this](WindowKind kind) { return [this, kind] { openOrRaise(kind); }; };
+    auto enableFor = [](QAction* command, bool built) { command->setEnabled(built); };
+
+    QMenu* file = addSubmenu(bar, "File1", 0);
+    addCommand(file, "PrinterSetup1", 101, -1, [this] { runPrinterSetup(); });
+    enableFor(addCommand(file, "Stampaltreimpost", 104, -1, [this] { runPrintSizeDialog(*this, this); }),
+              isPrintSizeDialogBuilt());
+    separator(file, "N6");
+    enableFor(addCommand(file, "Stampa1", 103, 1, opener(WindowPrintPreview)), isToolWindowBuilt(WindowPrintPreview));
+    separator(file, "N1");
+    QMenu* languages = addSubmenu(file, "Lingua1", 0);
+    addCommand(languages, "Francese1", 0, 14, [this] { switchLanguage(French); });
+    addCommand(languages, "Inglese1", 0, 15, [this] { switchLanguage(English); });
+    addCommand(languages, "Italiano1", 0, 16, [this] { switchLanguage(Italian); });
+    enableFor(addCommand(file, "Salvadati1", 105, 17, [this] { saveMotionCommand(*this, this); }),
+              areMotionFileCommandsBuilt());
+    enableFor(addCommand(file, "Caricadati1", 106, 18, [this] { loadMotionCommand(*this, this); }),
+              areMotionFileCommandsBuilt());
+    separator(file, "N2");
+    addCommand(file, "Uscita1", 102, -1, [this] { close(); });
+
+    enableFor(addCommand(bar, "dati1", 0, -1, opener(WindowDataEntry)), isToolWindowBuilt(WindowDataEntry));
+    enableFor(addCommand(bar, "tabelle", 300, -1, opener(WindowTables)), isToolWindowBuilt(WindowTables));
+    enableFor(addCommand(bar, "Simulazione1", 800, -1, opener(WindowSimulation)), isToolWindowBuilt(WindowSimulation));
+
+    QMenu* graphs = addSubmenu(bar, "grafici", 0);
+    enableFor(addCommand(graphs, "Configurazione1", 404, -1, [this] { runScaleDialog(*this, this); }),
+              isScaleDialogBuilt());
+    separator(graphs, "N3");
+    enableFor(addCommand(graphs, "Spaziotempo1", 401, -1, opener(WindowPositionGraph)),
+              isToolWindowBuilt(WindowPositionGraph));
+    separator(graphs, "N4");
+    enableFor(addCommand(graphs, "Velocittempo2", 402, -1, opener(WindowVelocityGraph)),
+              isToolWindowBuilt(WindowVelocityGraph));
+    separator(graphs, "N5");
+    enableFor(addCommand(graphs, "Accelerazionetempo2", 403, -1, opener(WindowAccelerationGraph)),
+              isToolWindowBuilt(WindowAccelerationGraph));
+
+    enableFor(addCommand(bar, "Conclusioni1", 500, -1, opener(WindowConclusions)),
+              isToolWindowBuilt(WindowConclusions));
+    enableFor(addCommand(bar, "Guida2", 600, -1, opener(WindowGuide)), isToolWindowBuilt(WindowGuide));
+
+    windowMenu_ = addSubmenu(bar, "Finestre1", 700);
+    addCommand(windowMenu_, "Tile1", 0, 11, [this] { mdi_->tileSubWindows(); });
+    addCommand(windowMenu_, "Cascata1", 0, 9, [this] { mdi_->cascadeSubWindows(); });
+    addCommand(windowMenu_, "Allineaicone1", 0, -1, [this] { arrangeIcons(); });
+    addCommand(windowMenu_, "Chiudetutto1", 0, -1, [this] { closeAll(); });
+    connect(windowMenu_, &QMenu::aboutToShow, this, [this] { updateWindowList(); });
+
+    // The guide, the about window and the maker's addresses are not part of this build.
+    QMenu* help = addSubmenu(bar, "aiuto", 0);
+    addCommand(help, "Guida1", 0, 12, [this] { openHelp(0); });
+    separator(help, "N9");
+    enableFor(addCommand(help, "email1", 0, -1, [] {}), false);
+    separator(help, "N8");
+    enableFor(addCommand(help, "KWHomepage1", 0, -1, [] {}), false);
+    separator(help, "N7");
+    enableFor(addCommand(help, "Informazioni1", 0, -1, [] {}), false);
+}
+
+void Trot::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("barrastato"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(lab_.barHeight);
+    panel1_ = new QLabel(bar);
+    panel1_->setObjectName(QStringLiteral("panel1"));
+    panel1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel2_ = new QLabel(bar);
+    panel2_->setObjectName(QStringLiteral("panel2"));
+    bar->addWidget(panel1_);
+    bar->addWidget(panel2_, 1);
+    bar->hide();
+}
+
+void Trot::applyCaptions()
+{
+    const QString title = qs(pick(texts::kTitles[texts::TitleProgram], lab_.language));
+    setWindowTitle(title);
+    QApplication::setApplicationDisplayName(title);
+    for (const auto& entry : texts::kMenuCaptions) {
+        if (auto* item = findChild<QAction*>(qs(entry.item))) {
+            item->setText(qs(pick(entry.caption, lab_.language)));
+        }
+    }
+}
+
+void Trot::switchLanguage(std::uint8_t language)
+{
+    lab_.language = language;
+    closeAll();
+    applyCaptions();
+}
+
+void Trot::showMessage(const std::string& first, const std::string& second)
+{
+    showMessageFull(cutText(first, kMessageLineCapacity), cutText(second, kMessageLineCapacity));
+}
+
+void Trot::showMessageFull(const std::string& first, const std::string& second)
+{
+    Tsola message(lab_.language, this);
+    message.setTexts(QString::fromStdString(first), QString::fromStdString(second));
+    runModal(message);
+}
+
+void Trot::showFitError()
+{
+    Terr error(lab_.language, this);
+    runModal(error);
+}
+
+bool Trot::ask(const std::string& question, const QPoint* topLeft)
+{
+    QMessageBox box(this);
+    box.setObjectName(QStringLiteral("question"));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(qs(pick(texts::kTitles[texts::TitleProgram], lab_.language)));
+    box.setText(QString::fromStdString(question));
+    // One role for both keeps them in this order on every platform.
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::ActionRole);
+    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::ActionRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(no);
+    if (topLeft != nullptr) {
+        box.move(*topLeft);
+    }
+    runModal(box);
+    return box.clickedButton() == ok;
+}
+
+QPrinter& Trot::printer()
+{
+    if (printer_ == nullptr) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *printer_;
+}
+
+QImage& Trot::sharedBitmap(int index)
+{
+    if (index < 1 || index > static_cast<int>(sharedBitmaps_.size())) {
+        throw RangeError("shared image " + std::to_string(index) + " outside 1..11");
+    }
+    return sharedBitmaps_[static_cast<std::size_t>(index - 1)];
+}
+
+void Trot::openHelp(int context)
+{
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(this);
+    }
+    help_->showTopic(lab_.language, context);
+}
+
+void Trot::hideBackground()
+{
+    if (imrotaia_ != nullptr) {
+        imrotaia_->hide();
+    }
+}
+
+void Trot::openOrRaise(WindowKind kind)
+{
+    const auto index = static_cast<std::size_t>(kind);
+    if (index >= frames_.size()) {
+        throw RangeError("window kind " + std::to_string(index));
+    }
+    if (mdi_ == nullptr) {
+        return; // no frame before the splash ends
+    }
+    if (lab_.windowAvailable[index] == 0) {
+        if (QMdiSubWindow* frame = frames_[index]) {
+            if (frame->isMinimized()) {
+                frame->showNormal();
+            }
+            mdi_->setActiveSubWindow(frame);
+            frame->raise();
+        }
+        return;
+    }
+    lab_.windowAvailable[index] = 0;
+    hideBackground();
+    ToolWindow* window = nullptr;
+    try {
+        window = factory_ ? factory_(kind, *this) : nullptr;
+    } catch (...) {
+        lab_.windowAvailable[index] = 1;
+        throw;
+    }
+    if (window == nullptr) {
+        lab_.windowAvailable[index] = 1;
+        return;
+    }
+    const QSize client = window->size();
+    auto* frame = new QMdiSubWindow;
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWidget(window);
+    frame->setWindowIcon(window->windowIcon());
+    frames_[index] = frame;
+    connect(frame, &QObject::destroyed, this, [this] {
+        if (std::all_of(lab_.windowAvailable.begin(), lab_.windowAvailable.end(), [](auto f) { return f == 1; })) {
+            guarded(this, [this] { clockTick(); });
+        }
+    });
+    // A window that closes itself (rather than its frame) takes the empty frame along.
+    connect(window, &QObject::destroyed, this, [this, guard = QPointer<QMdiSubWindow>(frame)] {
+        QTimer::singleShot(0, this, [guard] {
+            if (guard != nullptr && guard->widget() == nullptr) {
+                guard->close();
+            }
+        });
+    });
+    mdi_->addSubWindow(frame);
+    frame->show();
+    // The frame is laid out once shown: then it can grow by what its borders take.
+    if (frame->layout() != nullptr) {
+        frame->layout()->activate();
+    }
+    frame->resize(frame->size() + (client - window->size()));
+}
+
+QWidget* Trot::toolWindow(WindowKind kind)
+{
+    const auto index = static_cast<std::size_t>(kind);
+    if (index >= frames_.size() || frames_[index] == nullptr || lab_.windowAvailable[index] != 0) {
+        return nullptr;
+    }
+    return frames_[index]->widget();
+}
+
+void Trot::closeAll()
+{
+    if (mdi_ == nullptr) {
+        return;
+    }
+    for (QMdiSubWindow* frame : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        frame->close();
+    }
+    clockTick();
+}
+
+void Trot::clockTick()
+{
+    if (mdi_ == nullptr ||
+        !std::all_of(lab_.windowAvailable.begin(), lab_.windowAvailable.end(), [](auto f) { return f == 1; })) {
+        return;
+    }
+    statusBar()->show();
+    panel2_->setText(clockText());
+    imrotaia_->show();
+}
+
+void Trot::scheduleClock()
+{
+    // Wake just after the next whole second, so the seconds change on time.
+    const int untilNextSecond = 1000 - QTime::currentTime().msec();
+    timer2_->start(untilNextSecond + 2);
+}
+
+void Trot::layoutBackground()
+{
+    if (imrotaia_ == nullptr) {
+        return;
+    }
+    const QSize area = mdi_->viewport()->size();
+    imrotaia_->setGeometry(0, 0, area.width(), std::max(0, area.height() - 1));
+    const QSize room = imrotaia_->size();
+    if (railPicture_.width() > room.width() || railPicture_.height() > room.height()) {
+        imrotaia_->setPixmap(railPicture_.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else {
+        imrotaia_->setPixmap(railPicture_);
+    }
+    imrotaia_->lower();
+}
+
+void Trot::updateWindowList()
+{
+    for (QAction* entry : windowListActions_) {
+        windowMenu_->removeAction(entry);
+        entry->deleteLater();
+    }
+    windowListActions_.clear();
+    const QList<QMdiSubWindow*> frames = mdi_->subWindowList(QMdiArea::CreationOrder);
+    if (frames.isEmpty()) {
+        return;
+    }
+    windowListActions_.append(windowMenu_->addSeparator());
+    int number = 0;
+    for (QMdiSubWindow* frame : frames) {
+        ++number;
+        QAction* entry = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(number).arg(frame->windowTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(frame == mdi_->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, target = QPointer<QMdiSubWindow>(frame)] {
+            if (target != nullptr) {
+                mdi_->setActiveSubWindow(target);
+            }
+        });
+        windowListActions_.append(entry);
+    }
+}
+
+void Trot::arrangeIcons()
+{
+    int left = 0;
+    const int bottom = mdi_->viewport()->height();
+    for (QMdiSubWindow* frame : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (frame->isMinimized()) {
+            frame->move(left, bottom - frame->height());
+            left += frame->width();
+        }
+    }
+}
+
+void Trot::subWindowActivated(QMdiSubWindow* frame)
+{
+    if (frame == nullptr) {
+        return;
+    }
+    if (auto* window = qobject_cast<ToolWindow*>(frame->widget())) {
+        guarded(this, [window] { window->formActivate(); });
+    }
+}
+
+void Trot::runPrinterSetup()
+{
+    QPrintDialog dialog(&printer(), this);
+    dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    runModal(dialog);
+}
+
+void Trot::closeEvent(QCloseEvent* event)
+{
+    guarded(this, [this] { files::saveSettingsIfChanged(lab_, files::settingsFileName(lab_.language)); });
+    if (help_ != nullptr) {
+        help_->close();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void Trot::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (panel1_ != nullptr) {
+        const int reserved = QFontMetrics(panel1_->font()).horizontalAdvance(QStringLiteral("aa/aa/aaa"));
+        panel1_->setFixedWidth(std::max(0, width() - reserved));
+    }
+}
+
+bool Trot::eventFilter(QObject* watched, QEvent* event)
+{
+    if (mdi_ != nullptr && watched == mdi_->viewport() && event->type() == QEvent::Resize) {
+        layoutBackground();
+    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        const QAction* item = nullptr;
+        if (auto* menu = qobject_cast<QMenu*>(watched)) {
+            item = menu->activeAction();
+        } else if (auto* bar = qobject_cast<QMenuBar*>(watched)) {
+            item = bar->activeAction();
+        }
+        if (item != nullptr) {
+            const int context = item->data().toInt();
+            guarded(this, [this, context] { openHelp(context); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace quivela::gui

@@ -125,4 +125,7 @@ inline constexpr TriText kErrorWord{"errore!", "wrong!", "foute!"};
 inline constexpr std::string_view kMessageDesignText = "dati non validi o non confermati";
 inline constexpr std::string_view kErrorDesignText = "e r r o r e !";
 
+// Title of the help window, after the program title.
+inline constexpr TriText kHelpTitle{"Aiuto", "Help", "Aide"};
+
 } // namespace quivela::texts

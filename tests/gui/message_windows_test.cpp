@@ -1,0 +1,94 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "gui/terr.h"
+#include "gui/tsola.h"
+#include "texts/texts.h"
+
+using namespace quivela;
+
+class MessageWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tsolaWithoutTextsShowsItsDesignText();
+    void tsolaKeepsTheLeftEdgeOfItsDesignText();
+    void terrShowsTheErrorWordOfTheLanguage_data();
+    void terrShowsTheErrorWordOfTheLanguage();
+    void aClickBesideTheButtonBeepsAndKeepsTheWindowOpen();
+};
+
+void MessageWindowsTest::tsolaWithoutTextsShowsItsDesignText()
+{
+    gui::Tsola message(French);
+    message.show();
+    QCOMPARE(message.Label1->text(), QStringLiteral("dati non validi o non confermati"));
+    QCOMPARE(message.Label2->text(), QString());
+    QCOMPARE(message.windowTitle(), QStringLiteral("Quivela"));
+    QCOMPARE(message.size(), QSize(397, 91));
+    QCOMPARE(message.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->geometry(), QRect(200, 56, 75, 25));
+    QVERIFY(message.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!message.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+void MessageWindowsTest::tsolaKeepsTheLeftEdgeOfItsDesignText()
+{
+    gui::Tsola message(Italian);
+    const int designWidth = QFontMetrics(message.Label1->font()).horizontalAdvance(
+        QStringLiteral("dati non validi o non confermati"));
+    const int left = message.Label1->x();
+    QVERIFY(qAbs(left - (397 - designWidth - 55) / 2) <= 1);
+    message.setTexts(QStringLiteral("x"), QStringLiteral("a second, longer line"));
+    QCOMPARE(message.Label1->x(), left);
+    QCOMPARE(message.Label2->x(), left);
+    QCOMPARE(message.Label1->y(), 16);
+    QCOMPARE(message.Label2->y(), 32);
+    QVERIFY(message.Label2->width() >= QFontMetrics(message.Label2->font()).horizontalAdvance(message.Label2->text()));
+}
+
+void MessageWindowsTest::terrShowsTheErrorWordOfTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("it") << int(Italian) << "errore!";
+    QTest::newRow("en") << int(English) << "wrong!";
+    QTest::newRow("fr") << int(French) << "foute!";
+}
+
+void MessageWindowsTest::terrShowsTheErrorWordOfTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, word);
+    gui::Terr error(static_cast<std::uint8_t>(language));
+    QCOMPARE(error.Label1->text(), QStringLiteral("e r r o r e !"));
+    error.show();
+    QCOMPARE(error.Label1->text(), word);
+    QCOMPARE(error.windowTitle(), QStringLiteral("Quivela"));
+    QCOMPARE(error.size(), QSize(219, 91));
+    QVERIFY(error.Label1->font().bold() && error.Label1->font().italic());
+}
+
+void MessageWindowsTest::aClickBesideTheButtonBeepsAndKeepsTheWindowOpen()
+{
+    gui::Tsola message(English);
+    gui::Terr error(English);
+    for (gui::MessageWindow* window : {static_cast<gui::MessageWindow*>(&message), static_cast<gui::MessageWindow*>(&error)}) {
+        window->show();
+        QSignalSpy beeps(window, &gui::MessageWindow::beeped);
+        QSignalSpy finished(window, &QDialog::finished);
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(window->findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QLabel*>(QStringLiteral("Image1")), Qt::LeftButton);
+        QCOMPARE(beeps.size(), 3);
+        QVERIFY(window->isVisible());
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        QCOMPARE(beeps.size(), 3);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+        QVERIFY(!window->isVisible());
+    }
+}
+
+QTEST_MAIN(MessageWindowsTest)
+#include "message_windows_test.moc"

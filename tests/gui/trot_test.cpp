@@ -1,0 +1,511 @@
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "errors.h"
+#include "gui/dialogs.h"
+#include "gui/file_commands.h"
+#include "gui/help_window.h"
+#include "gui/modal.h"
+#include "gui/pictures.h"
+#include "gui/trot.h"
+#include "gui/tsola.h"
+
+using namespace quivela;
+
+namespace {
+
+// A tool window that counts its activations.
+class ProbeWindow : public gui::ToolWindow {
+public:
+    ProbeWindow(gui::Shell& shell, WindowKind kind) : ToolWindow(shell, kind)
+    {
+        setWindowTitle(QStringLiteral("probe %1").arg(int(kind)));
+        resize(300 + 10 * int(kind), 200);
+    }
+    void formActivate() override { ++activations; }
+    int activations = 0;
+};
+
+bool allAvailable(const Lab& lab)
+{
+    for (auto flag : lab.windowAvailable) {
+        if (flag != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string fileBytes(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+class TrotTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void splashRunsBothPhasesThenShowsTheFrame();
+    void menuCaptionsInEveryLanguage_data();
+    void menuCaptionsInEveryLanguage();
+    void languageFollowsTheLocale_data();
+    void languageFollowsTheLocale();
+    void languageSwitchClosesToolWindowsEvenForTheSameLanguage();
+    void openOrRaiseCreatesOneWindowAtItsClientSize();
+    void aFailingWindowLeavesItsFlagFree();
+    void closeAllFreesEveryFlagAndShowsClockAndRailAtOnce();
+    void closingTheLastWindowBringsTheClockBack();
+    void windowMenuListsTheOpenWindows();
+    void commandsOfMissingWindowsAreDisabled();
+    void showMessageCutsEachLineAt40();
+    void askOffersOkThenNoAtTheGivenPlace();
+    void sharedImagesAndOnePrinter();
+    void f1OnAMenuItemOpensItsHelpTopic();
+    void settingsFileWrittenAtCloseOnlyWhenChanged();
+    void damagedSettingsFileKeepsTheDefault();
+
+private:
+    // A Trot past its splash whose tool windows are probes.
+    std::unique_ptr<gui::Trot> runningTrot();
+    ProbeWindow* probe(gui::Trot& trot, WindowKind kind);
+    QMdiArea* area(gui::Trot& trot) { return trot.findChild<QMdiArea*>(QStringLiteral("mdi")); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString previousDir_;
+    Lab lab_;
+    int created_ = 0;
+};
+
+void TrotTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    previousDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_->path());
+    QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+    lab_ = Lab{};
+    created_ = 0;
+}
+
+void TrotTest::cleanup()
+{
+    gui::setModalHook({});
+    QDir::setCurrent(previousDir_);
+    dir_.reset();
+}
+
+std::unique_ptr<gui::Trot> TrotTest::runningTrot()
+{
+    auto trot = std::make_unique<gui::Trot>(lab_);
+    trot->setToolWindowFactory([this](WindowKind kind, gui::Shell& shell) -> gui::ToolWindow* {
+        ++created_;
+        return new ProbeWindow(shell, kind);
+    });
+    trot->show();
+    trot->endSplash();
+    return trot;
+}
+
+ProbeWindow* TrotTest::probe(gui::Trot& trot, WindowKind kind) { return static_cast<ProbeWindow*>(trot.toolWindow(kind)); }
+
+void TrotTest::splashRunsBothPhasesThenShowsTheFrame()
+{
+    gui::Trot trot(lab_);
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    QCOMPARE(trot.geometry(), QRect((screen.width() - 445) / 2, (screen.height() - 280) * 5 / 12, 445, 280));
+    QVERIFY(trot.windowFlags().testFlag(Qt::FramelessWindowHint));
+    trot.show();
+    auto* splash = trot.findChild<QLabel*>(QStringLiteral("splash"));
+    QVERIFY(splash != nullptr);
+    QCOMPARE(splash->pixmap().toImage(), gui::splashPicture(1).toImage());
+    QCOMPARE(splash->cursor().shape(), Qt::BlankCursor);
+    QVERIFY(!trot.menuBar()->isVisible());
+
+    QTRY_VERIFY(trot.findChild<QTimer*>(QStringLiteral("Timer1")) != nullptr);
+    if (trot.isSplashRunning()) {
+        QCOMPARE(splash->pixmap().toImage(), gui::splashPicture(2).toImage());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!trot.isSplashRunning(), 10000);
+
+    QVERIFY(trot.findChild<QLabel*>(QStringLiteral("splash")) == nullptr);
+    QVERIFY(trot.windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(!trot.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(!trot.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(trot.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(trot.menuBar()->isVisible());
+    QCOMPARE(trot.windowTitle(), QStringLiteral("Quivela"));
+    QVERIFY(trot.statusBar()->isVisible());
+    QCOMPARE(trot.statusBar()->height(), lab_.barHeight);
+    QVERIFY(!trot.findChild<QLabel*>(QStringLiteral("panel2"))->text().isEmpty());
+    QVERIFY(trot.findChild<QLabel*>(QStringLiteral("Imrotaia"))->isVisible());
+    const int h = QFontMetrics(trot.font()).height();
+    QCOMPARE(lab_.barHeight, 2 * h);
+    QCOMPARE(lab_.controlHeight, h + 4);
+    QCOMPARE(lab_.controlInset, (h - 4) / 2);
+}
+
+void TrotTest::menuCaptionsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("it Italiano1") << "Italiano1" << "Italiano1" << "&I&taliana" << "Italiana";
+    QTest::newRow("it File1") << "Italiano1" << "File1" << "&Ambiente" << "Ambiente";
+    QTest::newRow("it Chiudetutto1") << "Italiano1" << "Chiudetutto1" << "Chiude tutte" << "Chiude tutte";
+    QTest::newRow("en Uscita1") << "Inglese1" << "Uscita1" << "E&xit" << "Exit";
+    QTest::newRow("en Simulazione1") << "Inglese1" << "Simulazione1" << "Simulation" << "Simulation";
+    QTest::newRow("en KWHomepage1") << "Inglese1" << "KWHomepage1" << "&K&&W Home page" << "K&W Home page";
+    QTest::newRow("fr Lingua1") << "Francese1" << "Lingua1" << "Langue" << "Langue";
+    QTest::newRow("fr Francese1") << "Francese1" << "Francese1" << "Française" << "Française";
+    QTest::newRow("fr Inglese1") << "Francese1" << "Inglese1" << "Anglaise" << "Anglaise";
+    QTest::newRow("fr Finestre1") << "Francese1" << "Finestre1" << "F&enêtres" << "Fenêtres";
+    QTest::newRow("fr KWHomepage1") << "Francese1" << "KWHomepage1" << "K&&W Accueil" << "K&W Accueil";
+    QTest::newRow("fr Guida2") << "Francese1" << "Guida2" << "&Gui&de" << "Guide";
+}
+
+void TrotTest::menuCaptionsInEveryLanguage()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    auto trot = runningTrot();
+    trot->findChild<QAction*>(command)->trigger();
+    auto* entry = trot->findChild<QAction*>(item);
+    QVERIFY(entry != nullptr);
+    QCOMPARE(entry->text(), caption);
+    QCOMPARE(entry->iconText(), shown);
+    QCOMPARE(trot->windowTitle(), QStringLiteral("Quivela"));
+}
+
+void TrotTest::languageFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::newRow("English, Australia") << "en_AU" << int(English) << "&File";
+    QTest::newRow("English, Ireland") << "en_IE" << int(English) << "&File";
+    QTest::newRow("French, Canada") << "fr_CA" << int(French) << "&Fichier";
+    QTest::newRow("French, Switzerland") << "fr_CH" << int(French) << "&Fichier";
+    QTest::newRow("Italian, Italy") << "it_IT" << int(Italian) << "&Ambiente";
+    QTest::newRow("Italian, Switzerland") << "it_CH" << int(Italian) << "&Ambiente";
+    QTest::newRow("German") << "de_DE" << int(English) << "&File";
+    QTest::newRow("French, Senegal") << "fr_SN" << int(English) << "&File";
+}
+
+void TrotTest::languageFollowsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, language);
+    QFETCH(QString, fileMenu);
+    QLocale::setDefault(QLocale(locale));
+    auto trot = runningTrot();
+    QCOMPARE(int(lab_.language), language);
+    QCOMPARE(trot->findChild<QAction*>(QStringLiteral("File1"))->text(), fileMenu);
+}
+
+void TrotTest::languageSwitchClosesToolWindowsEvenForTheSameLanguage()
+{
+    auto trot = runningTrot();
+    trot->openOrRaise(WindowDataEntry);
+    trot->openOrRaise(WindowPositionGraph);
+    QPointer<QWidget> entry = trot->toolWindow(WindowDataEntry);
+    QPointer<QWidget> graph = trot->toolWindow(WindowPositionGraph);
+    QVERIFY(entry && graph);
+
+    trot->findChild<QAction*>(QStringLiteral("Inglese1"))->trigger(); // already English
+    QVERIFY(allAvailable(lab_));
+    QTRY_VERIFY(entry.isNull() && graph.isNull());
+    QVERIFY(area(*trot)->subWindowList().isEmpty());
+    QCOMPARE(int(lab_.language), int(English));
+
+    trot->openOrRaise(WindowTables);
+    QPointer<QWidget> tables = trot->toolWindow(WindowTables);
+    trot->findChild<QAction*>(QStringLiteral("Francese1"))->trigger();
+    QVERIFY(allAvailable(lab_));
+    QTRY_VERIFY(tables.isNull());
+    QCOMPARE(int(lab_.language), int(French));
+    QCOMPARE(trot->findChild<QAction*>(QStringLiteral("Conclusioni1"))->text(), QStringLiteral("&Conclusions"));
+    QCOMPARE(trot->findChild<QAction*>(QStringLiteral("dati1"))->text(), QStringLiteral("&Entrer les données"));
+}
+
+void TrotTest::openOrRaiseCreatesOneWindowAtItsClientSize()
+{
+    auto trot = runningTrot();
+    trot->openOrRaise(WindowTables);
+    ProbeWindow* tables = probe(*trot, WindowTables);
+    QVERIFY(tables != nullptr);
+    QCOMPARE(int(lab_.windowAvailable[WindowTables]), 0);
+    QCOMPARE(tables->size(), QSize(320, 200));
+    QVERIFY(!trot->findChild<QLabel*>(QStringLiteral("Imrotaia"))->isVisible());
+    QCOMPARE(tables->activations, 1);
+
+    trot->openOrRaise(WindowConclusions);
+    QCOMPARE(area(*trot)->activeSubWindow()->widget(), trot->toolWindow(WindowConclusions));
+    trot->openOrRaise(WindowTables);
+    QCOMPARE(created_, 2);
+    QCOMPARE(area(*trot)->subWindowList().size(), 2);
+    QCOMPARE(area(*trot)->activeSubWindow()->widget(), tables);
+    QCOMPARE(tables->activations, 2);
+}
+
+void TrotTest::aFailingWindowLeavesItsFlagFree()
+{
+    auto trot = runningTrot();
+    trot->setToolWindowFactory([](WindowKind, gui::Shell&) -> gui::ToolWindow* { throw RangeError("no room"); });
+    QVERIFY_THROWS_EXCEPTION(RangeError, trot->openOrRaise(WindowSimulation));
+    QCOMPARE(int(lab_.windowAvailable[WindowSimulation]), 1);
+    trot->setToolWindowFactory([](WindowKind, gui::Shell&) -> gui::ToolWindow* { return nullptr; });
+    trot->openOrRaise(WindowSimulation);
+    QCOMPARE(int(lab_.windowAvailable[WindowSimulation]), 1);
+    QVERIFY(area(*trot)->subWindowList().isEmpty());
+}
+
+void TrotTest::closeAllFreesEveryFlagAndShowsClockAndRailAtOnce()
+{
+    auto trot = runningTrot();
+    for (WindowKind kind : {WindowDataEntry, WindowTables, WindowVelocityGraph, WindowPrintPreview}) {
+        trot->openOrRaise(kind);
+    }
+    auto* rail = trot->findChild<QLabel*>(QStringLiteral("Imrotaia"));
+    auto* clock = trot->findChild<QLabel*>(QStringLiteral("panel2"));
+    QVERIFY(!rail->isVisible());
+    clock->clear();
+    QPointer<QWidget> last = trot->toolWindow(WindowPrintPreview);
+
+    trot->findChild<QAction*>(QStringLiteral("Chiudetutto1"))->trigger();
+    QVERIFY(allAvailable(lab_));
+    QVERIFY(rail->isVisible());
+    QVERIFY(!clock->text().isEmpty());
+    QTRY_VERIFY(last.isNull());
+    QVERIFY(area(*trot)->subWindowList().isEmpty());
+    trot->openOrRaise(WindowTables); // the flag is free again
+    QCOMPARE(created_, 5);
+}
+
+void TrotTest::closingTheLastWindowBringsTheClockBack()
+{
+    auto trot = runningTrot();
+    trot->openOrRaise(WindowConclusions);
+    trot->openOrRaise(WindowTables);
+    auto* rail = trot->findChild<QLabel*>(QStringLiteral("Imrotaia"));
+    auto* clock = trot->findChild<QLabel*>(QStringLiteral("panel2"));
+    clock->clear();
+
+    probe(*trot, WindowTables)->closeWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!rail->isVisible());
+    QVERIFY(clock->text().isEmpty());
+
+    probe(*trot, WindowConclusions)->closeWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(rail->isVisible());
+    QVERIFY(!clock->text().isEmpty());
+    QVERIFY(area(*trot)->subWindowList().isEmpty());
+}
+
+void TrotTest::windowMenuListsTheOpenWindows()
+{
+    auto trot = runningTrot();
+    trot->openOrRaise(WindowPositionGraph);
+    trot->openOrRaise(WindowConclusions);
+    auto* menu = trot->findChild<QMenu*>(QStringLiteral("Finestre1"));
+    emit menu->aboutToShow();
+    QStringList entries;
+    for (QAction* entry : menu->actions()) {
+        entries << entry->text() + (entry->isChecked() ? QStringLiteral(" *") : QString());
+    }
+    QCOMPARE(entries, (QStringList{QStringLiteral("&Tile"), QStringLiteral("&Cascade"), QStringLiteral("&Align icons"),
+                                   QStringLiteral("&All closed"), QString(), QStringLiteral("&1 probe 3"),
+                                   QStringLiteral("&2 probe 6 *")}));
+    menu->actions().at(5)->trigger();
+    QCOMPARE(area(*trot)->activeSubWindow()->widget(), trot->toolWindow(WindowPositionGraph));
+
+    // A window that closes itself takes its frame along.
+    QPointer<QMdiSubWindow> frame = area(*trot)->activeSubWindow();
+    trot->toolWindow(WindowPositionGraph)->close();
+    QTRY_VERIFY(frame.isNull());
+    emit menu->aboutToShow();
+    QCOMPARE(menu->actions().size(), 6);
+}
+
+void TrotTest::commandsOfMissingWindowsAreDisabled()
+{
+    auto trot = runningTrot();
+    auto enabled = [&](const char* name) { return trot->findChild<QAction*>(QString::fromLatin1(name))->isEnabled(); };
+    const std::pair<const char*, WindowKind> windows[] = {
+        {"dati1", WindowDataEntry},          {"Guida2", WindowGuide},
+        {"tabelle", WindowTables},           {"Spaziotempo1", WindowPositionGraph},
+        {"Velocittempo2", WindowVelocityGraph}, {"Accelerazionetempo2", WindowAccelerationGraph},
+        {"Conclusioni1", WindowConclusions}, {"Simulazione1", WindowSimulation},
+        {"Stampa1", WindowPrintPreview},
+    };
+    for (const auto& [name, kind] : windows) {
+        QCOMPARE(enabled(name), gui::isToolWindowBuilt(kind));
+    }
+    QCOMPARE(enabled("Configurazione1"), gui::isScaleDialogBuilt());
+    QCOMPARE(enabled("Stampaltreimpost"), gui::isPrintSizeDialogBuilt());
+    QCOMPARE(enabled("Salvadati1"), gui::areMotionFileCommandsBuilt());
+    QCOMPARE(enabled("Caricadati1"), gui::areMotionFileCommandsBuilt());
+    for (const char* always : {"PrinterSetup1", "Francese1", "Inglese1", "Italiano1", "Uscita1", "Tile1", "Cascata1",
+                               "Allineaicone1", "Chiudetutto1", "Guida1"}) {
+        QVERIFY2(enabled(always), always);
+    }
+}
+
+void TrotTest::showMessageCutsEachLineAt40()
+{
+    auto trot = runningTrot();
+    QStringList seen;
+    gui::setModalHook([&](QDialog& dialog) -> std::optional<int> {
+        auto* message = qobject_cast<gui::Tsola*>(&dialog);
+        if (message == nullptr) {
+            return std::nullopt;
+        }
+        seen << message->windowTitle() << message->Label1->text() << message->Label2->text();
+        message->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        return dialog.result();
+    });
+    // Accented letters count as one character each.
+    trot->showMessage("àèéêù°±² 4567890123456789012345678901234567890-cut", "second line 7890123456789012345678901234-cut");
+    QCOMPARE(seen, (QStringList{QStringLiteral("Quivela"), QStringLiteral("àèéêù°±² 4567890123456789012345678901234"),
+                                QStringLiteral("second line 7890123456789012345678901234")}));
+    seen.clear();
+    trot->showMessageFull("a line of more than forty characters is kept whole", "");
+    QCOMPARE(seen.at(1), QStringLiteral("a line of more than forty characters is kept whole"));
+    QCOMPARE(seen.at(2), QString());
+}
+
+void TrotTest::askOffersOkThenNoAtTheGivenPlace()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
+    auto trot = runningTrot();
+    for (const bool pressOk : {true, false}) {
+        bool clicked = false;
+        gui::setModalHook([&](QDialog& dialog) -> std::optional<int> {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            if (box == nullptr) {
+                return std::nullopt;
+            }
+            const QList<QAbstractButton*> buttons = box->buttons();
+            if (buttons.size() != 2 || box->icon() != QMessageBox::NoIcon || box->windowTitle() != "Quivela" ||
+                box->text() != QStringLiteral("Consideri le differenze?") || box->pos() != QPoint(40, 50)) {
+                return std::nullopt; // fails below: no button was clicked
+            }
+            QAbstractButton* ok = buttons[0]->text() == "OK" ? buttons[0] : buttons[1];
+            QAbstractButton* no = ok == buttons[0] ? buttons[1] : buttons[0];
+            if (ok->text() != "OK" || no->text() != "No" || !(ok->x() < no->x())) {
+                return std::nullopt;
+            }
+            (pressOk ? ok : no)->click();
+            clicked = true;
+            return dialog.result();
+        });
+        const QPoint place(40, 50);
+        bool answered = false;
+        QTimer::singleShot(3000, [&] {
+            if (!answered) {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    box->reject();
+                }
+            }
+        });
+        const bool answer = trot->ask("Consideri le differenze?", &place);
+        answered = true;
+        QVERIFY(clicked);
+        QCOMPARE(answer, pressOk);
+    }
+}
+
+void TrotTest::sharedImagesAndOnePrinter()
+{
+    auto trot = runningTrot();
+    QCOMPARE(&trot->printer(), &trot->printer());
+    QCOMPARE(trot->sharedBitmap(1).pixelColor(0, 0), QColor(Qt::white));
+    for (int printCopy : {9, 10, 11}) {
+        QCOMPARE(trot->sharedBitmap(printCopy).pixelColor(0, 0), QColor(Qt::black));
+    }
+    trot->sharedBitmap(3) = QImage(20, 10, QImage::Format_RGB32);
+    QCOMPARE(trot->sharedBitmap(3).size(), QSize(20, 10));
+    QVERIFY_THROWS_EXCEPTION(RangeError, trot->sharedBitmap(0));
+    QVERIFY_THROWS_EXCEPTION(RangeError, trot->sharedBitmap(12));
+}
+
+void TrotTest::f1OnAMenuItemOpensItsHelpTopic()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
+    auto trot = runningTrot();
+    auto* file = trot->findChild<QMenu*>(QStringLiteral("File1"));
+    file->popup(QPoint(0, 0));
+    file->setActiveAction(trot->findChild<QAction*>(QStringLiteral("PrinterSetup1")));
+    QTest::keyClick(file, Qt::Key_F1);
+    auto* help = trot->findChild<gui::HelpWindow*>(QStringLiteral("help"));
+    QVERIFY(help != nullptr);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->source().fragment(), QStringLiteral("c101"));
+    QVERIFY(help->toPlainText().contains(QStringLiteral("Ogni stampa del programma usa la stampante scelta qui")));
+    QCOMPARE(help->windowTitle(), QStringLiteral("Quivela - Aiuto"));
+    file->hide();
+
+    trot->findChild<QAction*>(QStringLiteral("Francese1"))->trigger();
+    trot->findChild<QAction*>(QStringLiteral("Guida1"))->trigger();
+    QCOMPARE(help->source().fragment(), QStringLiteral("c0"));
+    QVERIFY(help->toPlainText().contains(QStringLiteral("Sommaire")));
+}
+
+void TrotTest::settingsFileWrittenAtCloseOnlyWhenChanged()
+{
+    {
+        auto trot = runningTrot();
+        QCOMPARE(int(lab_.printSize), 8);
+        trot->close();
+    }
+    QVERIFY(!QFile::exists(QStringLiteral("Quivela.cfg")));
+    {
+        auto trot = runningTrot();
+        lab_.printSize = 11;
+        trot->findChild<QAction*>(QStringLiteral("Uscita1"))->trigger();
+        QVERIFY(!trot->isVisible());
+    }
+    QCOMPARE(fileBytes("Quivela.cfg"), std::string(1, '\x0b'));
+    lab_ = Lab{};
+    auto trot = runningTrot();
+    QCOMPARE(int(lab_.printSize), 11);
+    QCOMPARE(int(lab_.storedPrintSize), 11);
+}
+
+void TrotTest::damagedSettingsFileKeepsTheDefault()
+{
+    for (const std::string& bytes : {std::string(), std::string(1, '\x11')}) {
+        std::ofstream("Quivela.cfg", std::ios::binary) << bytes;
+        lab_ = Lab{};
+        auto trot = runningTrot();
+        QCOMPARE(int(lab_.printSize), 8);
+        QVERIFY(trot->menuBar()->isVisible());
+        trot->close();
+        QCOMPARE(fileBytes("Quivela.cfg"), bytes);
+    }
+}
+
+QTEST_MAIN(TrotTest)
+#include "trot_test.moc"
