@@ -550,9 +550,12 @@ void Trot::arrangeIcons()
 
 void Trot::subWindowActivated(QMdiSubWindow* frame)
 {
-    if (frame == nullptr) {
+    // The frame loses and regains activation with the main window itself (a
+    // modal box, another program): only a change of child window activates it.
+    if (frame == nullptr || frame == lastActivated_) {
         return;
     }
+    lastActivated_ = frame;
     if (auto* window = qobject_cast<ToolWindow*>(frame->widget())) {
         guarded(this, [window] { window->formActivate(); });
     }

@@ -86,6 +86,7 @@ private:
     std::array<QImage, 11> sharedBitmaps_;
     ToolWindowFactory factory_;
     std::array<QPointer<QMdiSubWindow>, kWindowKinds> frames_{};
+    QPointer<QMdiSubWindow> lastActivated_; // the child window activated last
 
     int splashTicks_ = 0;
     QLabel* splash_ = nullptr;

@@ -1,0 +1,194 @@
+// A whole lesson through the real main window and the real tool windows: type a
+// motion, confirm it, look at the tables, the graphs and the conclusions, save
+// and load it, switch language. Set QUIVELA_SCREENSHOTS to a folder to keep a
+// picture of each step.
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "gui/file_commands.h"
+#include "gui/modal.h"
+#include "gui/tsola.h"
+#include "gui/trot.h"
+
+using namespace quivela;
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void aLessonFromTypingToPrintingTheLaw();
+    void questionsAreAskedOncePerActivation();
+
+private:
+    void command(const char* name);
+    QWidget* window(WindowKind kind) { return trot_->toolWindow(kind); }
+    void typeMotion(const QStringList& positions);
+    void snapshot(const QString& name);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString previousDir_;
+    std::unique_ptr<Lab> lab_;
+    std::unique_ptr<gui::Trot> trot_;
+    QStringList messages_;
+    QStringList questions_;
+    bool answer_ = true;
+};
+
+void EndToEndTest::init()
+{
+    // The settings file is read and written in the current folder.
+    dir_ = std::make_unique<QTemporaryDir>();
+    previousDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_->path());
+    messages_.clear();
+    questions_.clear();
+    gui::setModalHook([this](QDialog& dialog) -> std::optional<int> {
+        if (auto* message = qobject_cast<gui::Tsola*>(&dialog)) {
+            messages_ << message->Label1->text() + " | " + message->Label2->text();
+            return QDialog::Accepted;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            questions_ << box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == (answer_ ? "OK" : "No")) {
+                    button->click();
+                    return dialog.result();
+                }
+            }
+        }
+        return std::nullopt;
+    });
+    lab_ = std::make_unique<Lab>();
+    trot_ = std::make_unique<gui::Trot>(*lab_);
+    trot_->show();
+    trot_->endSplash();
+    trot_->switchLanguage(English);
+}
+
+void EndToEndTest::cleanup()
+{
+    trot_.reset();
+    lab_.reset();
+    gui::setModalHook({});
+    QDir::setCurrent(previousDir_);
+    dir_.reset();
+}
+
+void EndToEndTest::command(const char* name)
+{
+    auto* action = trot_->findChild<QAction*>(QString::fromLatin1(name));
+    QVERIFY2(action != nullptr, name);
+    QVERIFY2(action->isEnabled(), name);
+    action->trigger();
+    QCoreApplication::processEvents();
+}
+
+void EndToEndTest::snapshot(const QString& name)
+{
+    const QByteArray folder = qgetenv("QUIVELA_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        trot_->grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+    }
+}
+
+void EndToEndTest::typeMotion(const QStringList& positions)
+{
+    QWidget* entry = window(WindowDataEntry);
+    QVERIFY(entry != nullptr);
+    auto* grid = entry->findChild<QTableWidget*>(QStringLiteral("disgriglia"));
+    QVERIFY(grid != nullptr);
+    for (int row = 0; row < positions.size(); ++row) {
+        grid->setItem(row, 0, new QTableWidgetItem(positions[row]));
+    }
+    auto* ok = entry->findChild<QPushButton*>(QStringLiteral("dati"));
+    QVERIFY(ok != nullptr);
+    ok->click();
+}
+
+void EndToEndTest::aLessonFromTypingToPrintingTheLaw()
+{
+    command("dati1");
+    typeMotion({"0", "1", "4", "9", "16", "25", "36", "49"});
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join("; ")));
+    QVERIFY(lab_->motion.dataConfirmed);
+    snapshot("1-entry");
+
+    command("tabelle");
+    auto* grid = window(WindowTables)->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    QVERIFY(grid != nullptr);
+    QCOMPARE(grid->rowCount(), 8);
+    snapshot("2-tables");
+
+    for (const char* graph : {"Spaziotempo1", "Velocittempo2", "Accelerazionetempo2"}) {
+        command(graph);
+    }
+    QVERIFY(window(WindowPositionGraph) && window(WindowVelocityGraph) && window(WindowAccelerationGraph));
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join("; ")));
+    snapshot("3-graphs");
+
+    command("Conclusioni1");
+    QVERIFY(lab_->motion.conclusionsReady);
+    QCOMPARE(int(lab_->motion.motionKind), 2);
+    QCOMPARE(lab_->motion.conclusionLines[0], std::string("The motion is uniformely accelerated"));
+    snapshot("4-conclusions");
+
+    // Saved and loaded back, the motion comes from the file and the open tables follow it.
+    const QString file = dir_->filePath("lesson.qvl");
+    QVERIFY(gui::saveMotionToFile(*trot_, file));
+    QVERIFY(gui::loadMotionFromFile(*trot_, file));
+    QVERIFY(lab_->motion.sourceFile);
+    QVERIFY(!lab_->motion.conclusionsReady);
+    QTRY_COMPARE(grid->rowCount(), 8);
+
+    // A language switch closes every tool window and frees every flag.
+    trot_->switchLanguage(French);
+    QTRY_VERIFY(trot_->findChild<QMdiArea*>()->subWindowList().isEmpty());
+    for (std::uint8_t flag : lab_->windowAvailable) {
+        QCOMPARE(int(flag), 1);
+    }
+    command("Conclusioni1");
+    QCOMPARE(lab_->motion.conclusionLines[0], std::string("Le mouvement est uniformément accéléré"));
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join("; ")));
+}
+
+void EndToEndTest::questionsAreAskedOncePerActivation()
+{
+    command("dati1");
+    // One position just outside its band: the position test asks once.
+    typeMotion({"0", "1", "2", "3", "4.8", "5", "6", "7"});
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join("; ")));
+    answer_ = true;
+    command("Conclusioni1");
+    QCOMPARE(questions_.size(), 1);
+    QCOMPARE(int(lab_->motion.motionKind), 1);
+    // Another window taking the focus and giving it back is no new activation.
+    {
+        QDialog other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTest::qWait(20);
+    }
+    QApplication::setActiveWindow(trot_.get());
+    QTest::qWait(20);
+    QCOMPARE(questions_.size(), 1);
+
+    // Coming back to the window from another one evaluates (and asks) again.
+    auto* area = trot_->findChild<QMdiArea*>();
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window(WindowDataEntry)->parentWidget()));
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window(WindowConclusions)->parentWidget()));
+    QCOMPARE(questions_.size(), 2);
+}
+
+QTEST_MAIN(EndToEndTest)
+#include "end_to_end_test.moc"
