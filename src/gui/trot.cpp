@@ -69,6 +69,7 @@ Trot::Trot(Lab& lab, QWidget* parent)
 {
     setObjectName(QStringLiteral("Trot"));
     setWindowIcon(programIcon());
+    QApplication::setWindowIcon(windowIcon()); // the tool windows' frames show it too
     setWindowTitle(qs(pick(texts::kTitles[texts::TitleProgram], lab_.language)));
 
     lab_.showCurrent = {true, true, true};
@@ -446,6 +447,9 @@ void Trot::openOrRaise(WindowKind kind)
             }
         });
     });
+    // The window is activated once it has its final size and place, so that what
+    // it lays out on activation fits the client area it keeps.
+    creating_ = true;
     mdi_->addSubWindow(frame);
     frame->show();
     // The frame is laid out once shown: then it can grow by what its borders take.
@@ -453,6 +457,15 @@ void Trot::openOrRaise(WindowKind kind)
         frame->layout()->activate();
     }
     frame->resize(frame->size() + (client - window->size()));
+    // The frame's free-space placement may leave part of the window beyond the
+    // visible area: bring it back in wherever it fits.
+    const QSize area = mdi_->viewport()->size();
+    frame->move(std::max(0, std::min(frame->x(), area.width() - frame->width())),
+                std::max(0, std::min(frame->y(), area.height() - frame->height())));
+    creating_ = false;
+    if (mdi_->activeSubWindow() == frame) {
+        subWindowActivated(frame);
+    }
 }
 
 QWidget* Trot::toolWindow(WindowKind kind)
@@ -552,7 +565,7 @@ void Trot::subWindowActivated(QMdiSubWindow* frame)
 {
     // The frame loses and regains activation with the main window itself (a
     // modal box, another program): only a change of child window activates it.
-    if (frame == nullptr || frame == lastActivated_) {
+    if (creating_ || frame == nullptr || frame == lastActivated_) {
         return;
     }
     lastActivated_ = frame;

@@ -87,6 +87,7 @@ private:
     ToolWindowFactory factory_;
     std::array<QPointer<QMdiSubWindow>, kWindowKinds> frames_{};
     QPointer<QMdiSubWindow> lastActivated_; // the child window activated last
+    bool creating_ = false;                 // a tool window is being framed and placed
 
     int splashTicks_ = 0;
     QLabel* splash_ = nullptr;

@@ -141,6 +141,12 @@ void EndToEndTest::aLessonFromTypingToPrintingTheLaw()
     QVERIFY(lab_->motion.conclusionsReady);
     QCOMPARE(int(lab_->motion.motionKind), 2);
     QCOMPARE(lab_->motion.conclusionLines[0], std::string("The motion is uniformely accelerated"));
+    // The panel is laid out in the window's final client area, not in a passing one.
+    QWidget* conclusions = window(WindowConclusions);
+    auto* panel = conclusions->findChild<QWidget*>(QStringLiteral("Panel2"));
+    QVERIFY(panel != nullptr && panel->isVisible());
+    QCOMPARE(conclusions->size(), QSize(540, 369));
+    QVERIFY2(conclusions->rect().contains(panel->geometry()), "the panel lies inside the window");
     snapshot("4-conclusions");
 
     // Saved and loaded back, the motion comes from the file and the open tables follow it.
