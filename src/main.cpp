@@ -2,6 +2,9 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <iostream>
 #include <memory>
 #include <string>
@@ -17,6 +20,23 @@ namespace {
 
 std::uint8_t languageFromSystemLocale() { return quivela::gui::languageFromLocale(QLocale::system()); }
 
+// Without a session (a script, a CI job) there is no runtime folder and Qt
+// warns on every run; a private one in the temporary folder keeps stderr for
+// what the command has to say.
+void ensureRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        return;
+    }
+    const std::string folder = "/tmp/quivela-runtime-" + std::to_string(getuid());
+    mkdir(folder.c_str(), 0700);
+    struct stat info {};
+    if (stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+        (info.st_mode & 0777) == 0700) {
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -26,6 +46,7 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+        ensureRuntimeFolder();
         QGuiApplication app(argc, argv);
         std::vector<std::string> args(argv + 1, argv + argc);
         return quivela::cli::runCommandLine(args, languageFromSystemLocale(), std::cout, std::cerr);
