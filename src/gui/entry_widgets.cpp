@@ -1,4 +1,5 @@
 #include "gui/entry_widgets.h"
+#include "gui/qt_text.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,8 +12,6 @@
 
 namespace quivela::gui {
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string utf8(const QString& text) { return text.toStdString(); }
 
 QLabel* placeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height)
@@ -123,9 +122,9 @@ void EntryGrid::setCellText(int column, int row, const std::string& text)
 {
     QTableWidgetItem* cell = item(row - 1, column - 1);
     if (cell == nullptr) {
-        setItem(row - 1, column - 1, new QTableWidgetItem(qt(text)));
+        setItem(row - 1, column - 1, new QTableWidgetItem(toQString(text)));
     } else if (utf8(cell->text()) != text) {
-        cell->setText(qt(text));
+        cell->setText(toQString(text));
     }
 }
 

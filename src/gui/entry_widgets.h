@@ -56,8 +56,6 @@ public:
     void setBold(bool bold);
 };
 
-QString qt(const std::string& text);
-QString qt(std::string_view text);
 std::string utf8(const QString& text);
 
 // Widgets placed at fixed positions on a page.

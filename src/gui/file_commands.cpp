@@ -1,4 +1,5 @@
 #include "gui/file_commands.h"
+#include "gui/qt_text.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,13 +15,12 @@ namespace quivela::gui {
 
 namespace {
 
-QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // "description|pattern|..." as Qt's name filters; a description that already
 // shows its pattern in brackets is used as it stands.
 QStringList nameFilters(std::string_view filter)
 {
-    const QStringList parts = qText(filter).split(QLatin1Char('|'));
+    const QStringList parts = toQString(filter).split(QLatin1Char('|'));
     QStringList result;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString pattern = parts[i + 1];
@@ -33,13 +33,13 @@ QStringList nameFilters(std::string_view filter)
 
 QString chooseFile(QWidget* parent, bool save)
 {
-    QFileDialog dialog(parent, qText(texts::kFileDialogTitle));
+    QFileDialog dialog(parent, toQString(texts::kFileDialogTitle));
     dialog.setNameFilters(nameFilters(save ? texts::kSaveFilter : texts::kOpenFilter));
     if (save) {
         // Replacing an existing file is confirmed by the dialog.
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(qText(texts::kDefaultSuffix));
+        dialog.setDefaultSuffix(toQString(texts::kDefaultSuffix));
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

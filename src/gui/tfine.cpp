@@ -1,4 +1,6 @@
 #include "gui/tfine.h"
+#include "gui/pictures.h"
+#include "gui/qt_text.h"
 
 #include <algorithm>
 
@@ -25,14 +27,13 @@ constexpr int kLabelLeft = 8;
 constexpr int kLabelTop = 8;
 constexpr int kLabelStep = 24;
 
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 } // namespace
 
 Tfine::Tfine(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowConclusions, parent)
 {
     setObjectName(QStringLiteral("Tfine"));
-    setWindowTitle(qt(pick(texts::kTitles[texts::TitleConclusions], lab().language)));
+    setWindowTitle(toQString(pick(texts::kTitles[texts::TitleConclusions], lab().language)));
     QFont windowFont = font();
     windowFont.setPointSize(8);
     setFont(windowFont);
@@ -41,7 +42,7 @@ Tfine::Tfine(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowConclusion
     barrasotto_->setObjectName(QStringLiteral("barrasotto"));
     aiuto_ = new QToolButton(barrasotto_);
     aiuto_->setObjectName(QStringLiteral("aiuto"));
-    aiuto_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    aiuto_->setIcon(glyphIcon(0));
     aiuto_->setToolTip(QStringLiteral("aiuto"));
     barrasotto_->addWidget(aiuto_);
     connect(aiuto_, &QToolButton::clicked, this, &Tfine::aiutoClick);
@@ -118,7 +119,7 @@ bool Tfine::askQuestion(const conclusions::LineQuestion& question)
 {
     // Every label shows while asking, also the second point's after a uniform result hid them.
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        labels_[i]->setText(qt(question.labels[i]));
+        labels_[i]->setText(toQString(question.labels[i]));
         labels_[i]->adjustSize();
         labels_[i]->show();
     }
@@ -139,7 +140,7 @@ bool Tfine::askQuestion(const conclusions::LineQuestion& question)
 void Tfine::showConclusions(const conclusions::ConclusionsPanel& panel)
 {
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        labels_[i]->setText(qt(panel.labels[i].text));
+        labels_[i]->setText(toQString(panel.labels[i].text));
         labels_[i]->adjustSize();
         labels_[i]->setVisible(panel.labels[i].visible);
     }

@@ -1,4 +1,5 @@
 #include "gui/timdati.h"
+#include "gui/qt_text.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -43,7 +44,7 @@ void showColumn(EntryGrid& grid, int column, const EntryPages::GridColumn& texts
 void setText(QLineEdit* field, const std::string& text)
 {
     if (utf8(field->text()) != text) {
-        field->setText(qt(text));
+        field->setText(toQString(text));
     }
 }
 
@@ -74,7 +75,7 @@ Timdati::Timdati(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowDataEn
     connect(tabs_, &QTabWidget::currentChanged, this, &Timdati::pageEnter);
 }
 
-QString Timdati::caption(const TriText& text) { return qt(pick(text, lab().language)); }
+QString Timdati::caption(const TriText& text) { return toQString(pick(text, lab().language)); }
 
 QPushButton* Timdati::helpButton(QWidget* page, int context, int x, int y)
 {
@@ -88,13 +89,13 @@ QWidget* Timdati::buildDataPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet3"));
-    const QString lengthUnit = qt(lab().motion.lengthUnit);
+    const QString lengthUnit = toQString(lab().motion.lengthUnit);
 
     const int numberWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("999")) + 8;
     positionGrid_ = new EntryGrid(QStringLiteral("disgriglia"), 2, page);
     positionGrid_->setHorizontalHeaderLabels({caption(t::kPositionHeader), QStringLiteral("  ") + lengthUnit});
     timeGrid_ = new EntryGrid(QStringLiteral("temgriglia"), 2, page);
-    timeGrid_->setHorizontalHeaderLabels({qt(t::kTimeHeader), qt(t::kTimeErrorHeader)});
+    timeGrid_->setHorizontalHeaderLabels({toQString(t::kTimeHeader), toQString(t::kTimeErrorHeader)});
     int left = 8;
     for (EntryGrid* grid : {positionGrid_, timeGrid_}) {
         grid->setGeometry(left, 8, 192, 300);
@@ -124,19 +125,19 @@ QWidget* Timdati::buildDataPage()
     intervals_->button(0)->setChecked(true);
     connect(intervals_, &QButtonGroup::idClicked, this, &Timdati::intervalliClick);
 
-    placeLabel(page, qt(t::kDeltaTLabel), 412, 130, 50, 24);
+    placeLabel(page, toQString(t::kDeltaTLabel), 412, 130, 50, 24);
     deltaT_ = new QLineEdit(page);
     deltaT_->setObjectName(QStringLiteral("deltamt"));
     deltaT_->setInputMask(QStringLiteral("xxxxxx;_"));
-    deltaT_->setToolTip(qt(t::kDeltaTHint));
+    deltaT_->setToolTip(toQString(t::kDeltaTHint));
     deltaT_->setGeometry(464, 130, 76, 24);
     deltaT_->installEventFilter(this);
     deltaTButton_ = placeButton(page, QStringLiteral("Button1"), QStringLiteral("OK"), 546, 130, 50, 24);
-    deltaTButton_->setToolTip(qt(t::kDeltaTButtonHint));
+    deltaTButton_->setToolTip(toQString(t::kDeltaTButtonHint));
     connect(deltaTButton_, &QPushButton::clicked, this, &Timdati::intervalliClick);
 
     QPushButton* ok = placeButton(page, QStringLiteral("dati"), QStringLiteral("OK"), 412, 280, 90, 28);
-    ok->setToolTip(qt(t::kConfirmDataHint));
+    ok->setToolTip(toQString(t::kConfirmDataHint));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &Timdati::datiClick);
     helpButton(page, t::kDataPageHelp, 506, 280);

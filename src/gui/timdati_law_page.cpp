@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "gui/entry_widgets.h"
+#include "gui/qt_text.h"
 #include "gui/timdati.h"
 #include "motion/time_law.h"
 #include "texts/entry_texts.h"
@@ -46,7 +47,7 @@ QWidget* Timdati::buildLawPage()
     units_ = new QComboBox(page);
     units_->setObjectName(QStringLiteral("SI"));
     for (std::string_view item : t::kUnitSystemItems) {
-        units_->addItem(qt(item));
+        units_->addItem(toQString(item));
     }
     units_->setGeometry(450, 20, 90, 24);
     connect(units_, &QComboBox::currentIndexChanged, this, &Timdati::siChange);
@@ -72,7 +73,7 @@ void Timdati::siChange(int index)
     pages_.si = index == 0;
     lab().motion.setUnits(pages_.si);
     positionGrid_->setHorizontalHeaderItem(1, new QTableWidgetItem(QStringLiteral("      ") +
-                                                                   qt(lab().motion.lengthUnit)));
+                                                                   toQString(lab().motion.lengthUnit)));
 }
 
 void Timdati::formulaClick()

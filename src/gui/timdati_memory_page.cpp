@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "gui/entry_widgets.h"
+#include "gui/qt_text.h"
 #include "gui/timdati.h"
 #include "motion/memory_slots.h"
 #include "texts/entry_texts.h"
@@ -47,10 +48,10 @@ QWidget* Timdati::buildMemoryPage()
     top += 4;
     storeSlot_ = new EntrySpinBox(QStringLiteral("pnumoto"), QStringLiteral("numoto"), 1, 5, 1, page);
     storeSlot_->field()->setReadOnly(true);
-    storeSlot_->field()->setToolTip(qt(t::kSlotHint));
+    storeSlot_->field()->setToolTip(toQString(t::kSlotHint));
     storeSlot_->setGeometry(10, top, 60, 24);
-    QPushButton* store = placeButton(page, QStringLiteral("memorizza"), qt(t::kStoreButton), 78, top, 40, 24);
-    store->setToolTip(qt(t::kStoreHint));
+    QPushButton* store = placeButton(page, QStringLiteral("memorizza"), toQString(t::kStoreButton), 78, top, 40, 24);
+    store->setToolTip(toQString(t::kStoreHint));
     connect(store, &QPushButton::clicked, this, &Timdati::memorizzaClick);
     top += 44;
 
@@ -59,10 +60,10 @@ QWidget* Timdati::buildMemoryPage()
     top += 4;
     recallSlot_ = new EntrySpinBox(QStringLiteral("pmotonum"), QStringLiteral("motonum"), 1, 5, 1, page);
     recallSlot_->field()->setReadOnly(true);
-    recallSlot_->field()->setToolTip(qt(t::kSlotHint));
+    recallSlot_->field()->setToolTip(toQString(t::kSlotHint));
     recallSlot_->setGeometry(10, top, 60, 24);
-    QPushButton* recall = placeButton(page, QStringLiteral("richiama"), qt(t::kRecallButton), 78, top, 40, 24);
-    recall->setToolTip(qt(t::kRecallHint));
+    QPushButton* recall = placeButton(page, QStringLiteral("richiama"), toQString(t::kRecallButton), 78, top, 40, 24);
+    recall->setToolTip(toQString(t::kRecallHint));
     connect(recall, &QPushButton::clicked, this, &Timdati::richiamaClick);
     top += 44;
 
@@ -97,7 +98,7 @@ void Timdati::memorizzaClick()
     }
     readPages();
     storeMemory(pages_, lab().motion, slot);
-    occupied_->setText(caption(t::kOccupiedSlots) + qt(lab().motion.memoryListText));
+    occupied_->setText(caption(t::kOccupiedSlots) + toQString(lab().motion.memoryListText));
 }
 
 void Timdati::richiamaClick()

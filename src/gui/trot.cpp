@@ -1,4 +1,5 @@
 #include "gui/trot.h"
+#include "gui/qt_text.h"
 
 #include <algorithm>
 
@@ -44,7 +45,6 @@ constexpr int kSplashTickMs = 16;
 constexpr int kFirstPictureTicks = 40;
 constexpr int kLastSplashTick = 65;
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The current time in the locale's long time format, without the time zone.
 QString clockText()
@@ -70,7 +70,7 @@ Trot::Trot(Lab& lab, QWidget* parent)
     setObjectName(QStringLiteral("Trot"));
     setWindowIcon(programIcon());
     QApplication::setWindowIcon(windowIcon()); // the tool windows' frames show it too
-    setWindowTitle(qs(pick(texts::kTitles[texts::TitleProgram], lab_.language)));
+    setWindowTitle(toQString(pick(texts::kTitles[texts::TitleProgram], lab_.language)));
 
     lab_.showCurrent = {true, true, true};
 
@@ -311,12 +311,12 @@ void Trot::buildStatusBar()
 
 void Trot::applyCaptions()
 {
-    const QString title = qs(pick(texts::kTitles[texts::TitleProgram], lab_.language));
+    const QString title = toQString(pick(texts::kTitles[texts::TitleProgram], lab_.language));
     setWindowTitle(title);
     QApplication::setApplicationDisplayName(title);
     for (const auto& entry : texts::kMenuCaptions) {
-        if (auto* item = findChild<QAction*>(qs(entry.item))) {
-            item->setText(qs(pick(entry.caption, lab_.language)));
+        if (auto* item = findChild<QAction*>(toQString(entry.item))) {
+            item->setText(toQString(pick(entry.caption, lab_.language)));
         }
     }
 }
@@ -351,7 +351,7 @@ bool Trot::ask(const std::string& question, const QPoint* topLeft)
     QMessageBox box(this);
     box.setObjectName(QStringLiteral("question"));
     box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(qs(pick(texts::kTitles[texts::TitleProgram], lab_.language)));
+    box.setWindowTitle(toQString(pick(texts::kTitles[texts::TitleProgram], lab_.language)));
     box.setText(QString::fromStdString(question));
     // One role for both keeps them in this order on every platform.
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::ActionRole);

@@ -1,4 +1,6 @@
 #include "gui/ttabellas.h"
+#include "gui/pictures.h"
+#include "gui/qt_text.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -24,48 +26,13 @@ constexpr int kGridTop = 8;
 constexpr int kGridWidth = 245;
 constexpr int kGridHeight = 295;
 
-QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// A small printer: the paper going in, the body, the sheet coming out.
-QIcon printerGlyph()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 1, 7, 5);
-    p.setBrush(QColor(0xC0, 0xC0, 0xC0));
-    p.drawRect(1, 6, 13, 5);
-    p.setBrush(Qt::white);
-    p.drawRect(4, 10, 7, 4);
-    return QIcon(pixmap);
-}
-
-// A question mark in a circle.
-QIcon helpGlyph()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(0x00, 0x00, 0x80));
-    p.setBrush(QColor(0xFF, 0xFF, 0xE0));
-    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPixelSize(12);
-    p.setFont(font);
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
-    return QIcon(pixmap);
-}
 
 QToolButton* addButton(QToolBar* bar, const char* name, const QIcon& icon, std::string_view hint)
 {
     auto* button = new QToolButton(bar);
     button->setObjectName(QString::fromLatin1(name));
     button->setIcon(icon);
-    button->setToolTip(qText(hint));
+    button->setToolTip(toQString(hint));
     button->setAutoRaise(true);
     bar->addWidget(button);
     return button;
@@ -77,7 +44,7 @@ TTabellas::TTabellas(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowTa
 {
     setObjectName(QStringLiteral("TTabellas"));
     const int language = lab().language;
-    setWindowTitle(qText(pick(texts::kTablesCaption, language)));
+    setWindowTitle(toQString(pick(texts::kTablesCaption, language)));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -88,13 +55,13 @@ TTabellas::TTabellas(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowTa
     barrasotto_->setFixedHeight(29);
     barrasotto_->setIconSize(QSize(16, 16));
     barrasotto_->addSeparator();
-    QToolButton* stampa = addButton(barrasotto_, "stampa", printerGlyph(), texts::kPrintHint);
+    QToolButton* stampa = addButton(barrasotto_, "stampa", glyphIcon(1), texts::kPrintHint);
     barrasotto_->addSeparator();
     QToolButton* agdati =
-        addButton(barrasotto_, "agdati", style()->standardIcon(QStyle::SP_BrowserReload), texts::kRefreshHint);
+        addButton(barrasotto_, "agdati", glyphIcon(5), texts::kRefreshHint);
     barrasotto_->addSeparator();
     QToolButton* guida =
-        addButton(barrasotto_, "guida", helpGlyph(), texts::kHelpHint);
+        addButton(barrasotto_, "guida", glyphIcon(0), texts::kHelpHint);
     barrasotto_->addSeparator();
     layout->addWidget(barrasotto_);
     connect(stampa, &QToolButton::clicked, this, &TTabellas::stampaClick);
@@ -111,7 +78,7 @@ TTabellas::TTabellas(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowTa
     for (int page = 0; page < kTablePages; ++page) {
         auto* sheet = new QWidget(PageControl1_);
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(page + 1));
-        PageControl1_->addTab(sheet, qText(pick(texts::kTablePageCaptions[static_cast<std::size_t>(page)], language)));
+        PageControl1_->addTab(sheet, toQString(pick(texts::kTablePageCaptions[static_cast<std::size_t>(page)], language)));
 
         auto* grid = new QTableWidget(1, 3, sheet);
         grid->setObjectName(QStringLiteral("StringGrid%1").arg(page + 1));
