@@ -42,15 +42,6 @@ void drawPicture(QPainter& p, GraphIcon which)
         p.drawLine(12, 4, 14, 2);
         p.drawLine(16, 4, 14, 2);
         break;
-    case GraphIcon::Print:
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(Qt::white);
-        p.drawRect(6, 2, 8, 6);
-        p.setBrush(QColor(190, 190, 190));
-        p.drawRect(2, 8, 16, 7);
-        p.setBrush(Qt::white);
-        p.drawRect(6, 13, 8, 5);
-        break;
     case GraphIcon::Store:
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(40, 60, 160));
@@ -74,15 +65,6 @@ void drawPicture(QPainter& p, GraphIcon which)
         p.setBrush(QColor(0, 200, 230, 200));
         p.drawRect(7, 7, 10, 10);
         break;
-    case GraphIcon::Help: {
-        QFont font = p.font();
-        font.setBold(true);
-        font.setPixelSize(15);
-        p.setFont(font);
-        p.setPen(QColor(0, 0, 150));
-        p.drawText(QRect(0, 0, kSide, kSide), Qt::AlignCenter, QStringLiteral("?"));
-        break;
-    }
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The pictures of the graph windows' tool buttons, drawn in code.
+// The pictures of the graph windows' own tool buttons, drawn in code (print and
+// help use the main window's glyphs).
 #include <QIcon>
 
 namespace quivela::gui {
 
-enum class GraphIcon { Parabola, Line, Manual, Print, Store, Swap, Overlay, Help };
+enum class GraphIcon { Parabola, Line, Manual, Store, Swap, Overlay };
 
 QIcon graphIcon(GraphIcon which);
 

@@ -8,9 +8,11 @@
 #include <QPrinter>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include "gui/graph_icons.h"
+#include "gui/pictures.h"
 #include "texts/graph_texts.h"
 #include "texts/shell_texts.h"
 
@@ -78,10 +80,10 @@ GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
     tools->setSpacing(1);
 
     if (kind == GraphPosition) {
-        parabola_ = addButton(controlBar_, "parabola", texts::TitleParabola, static_cast<int>(GraphIcon::Parabola), true);
+        parabola_ = addButton(controlBar_, "parabola", texts::TitleParabola, graphIcon(GraphIcon::Parabola), true);
     }
-    retta_ = addButton(controlBar_, "retta", texts::TitleLine, static_cast<int>(GraphIcon::Line), true);
-    manuale_ = addButton(controlBar_, "manuale", texts::TitleManual, static_cast<int>(GraphIcon::Manual), true);
+    retta_ = addButton(controlBar_, "retta", texts::TitleLine, graphIcon(GraphIcon::Line), true);
+    manuale_ = addButton(controlBar_, "manuale", texts::TitleManual, graphIcon(GraphIcon::Manual), true);
     tools->addSpacing(8);
     auto makeSpinner = [&](const char* name, texts::Title hint, int low, int high, int start) {
         auto* spinner = new QSpinBox(controlBar_);
@@ -98,12 +100,12 @@ GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
     sposta_ = makeSpinner("sposta", texts::TitleShift, -200, 200, 0);
     rotazione_ = makeSpinner("rotazione", texts::TitleRotate, -89, 89, 30);
     tools->addSpacing(8);
-    stampa_ = addButton(controlBar_, "stampa", texts::TitlePrint, static_cast<int>(GraphIcon::Print), false);
-    memoriap_ = addButton(controlBar_, "memoriap", texts::TitleSave, static_cast<int>(GraphIcon::Store), false);
-    swap_ = addButton(controlBar_, k.swapName, texts::TitleSwap, static_cast<int>(GraphIcon::Swap), false);
-    overlay_ = addButton(controlBar_, k.overlayName, texts::TitleOverlay, static_cast<int>(GraphIcon::Overlay), false);
+    stampa_ = addButton(controlBar_, "stampa", texts::TitlePrint, glyphIcon(1), false);
+    memoriap_ = addButton(controlBar_, "memoriap", texts::TitleSave, graphIcon(GraphIcon::Store), false);
+    swap_ = addButton(controlBar_, k.swapName, texts::TitleSwap, graphIcon(GraphIcon::Swap), false);
+    overlay_ = addButton(controlBar_, k.overlayName, texts::TitleOverlay, graphIcon(GraphIcon::Overlay), false);
     tools->addSpacing(8);
-    guida_ = addButton(controlBar_, "guida", texts::TitleHelp, static_cast<int>(GraphIcon::Help), false);
+    guida_ = addButton(controlBar_, "guida", texts::TitleHelp, glyphIcon(0), false);
     tools->addStretch(1);
 
     if (parabola_ != nullptr) {
@@ -142,16 +144,21 @@ GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
     manualBoxes_[0] = makeBox(QStringLiteral("Panel7"), 420, colors::white);
     manualBoxes_[1] = makeBox(QStringLiteral("Panel8"), 520, colors::white);
 
+    // The form's timer: 1 ms, never started, no handler.
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(1);
+
     setWindowTitle(QString::fromUtf8(pick(texts::kTitles[k.caption], lab().language)));
     resize(k.width, k.height);
 }
 
-QToolButton* GraphWindow::addButton(QWidget* bar, const char* name, int hint, int iconKind, bool toggle)
+QToolButton* GraphWindow::addButton(QWidget* bar, const char* name, int hint, const QIcon& icon, bool toggle)
 {
     auto* button = new QToolButton(bar);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(QString::fromUtf8(pick(texts::kTitles[static_cast<std::size_t>(hint)], lab().language)));
-    button->setIcon(graphIcon(static_cast<GraphIcon>(iconKind)));
+    button->setIcon(icon);
     button->setIconSize(QSize(20, 20));
     button->setAutoRaise(true);
     button->setCheckable(toggle);

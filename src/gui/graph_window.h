@@ -10,6 +10,7 @@
 #include "render/scene_painter.h"
 
 class QFrame;
+class QIcon;
 class QLabel;
 class QSpinBox;
 class QToolButton;
@@ -59,7 +60,7 @@ private:
     QImage& printCopy();
     qreal pixelRatio() const;
 
-    QToolButton* addButton(QWidget* bar, const char* name, int hint, int iconKind, bool toggle);
+    QToolButton* addButton(QWidget* bar, const char* name, int hint, const QIcon& icon, bool toggle);
 
     GraphKind graphKind_;
     render::QtTextMeasure measure_;

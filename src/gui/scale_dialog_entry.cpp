@@ -1,4 +1,5 @@
 #include "gui/dialogs.h"
+#include "gui/modal.h"
 #include "gui/tscala.h"
 
 namespace quivela::gui {
@@ -8,7 +9,7 @@ bool isScaleDialogBuilt() { return true; }
 void runScaleDialog(Shell& shell, QWidget* parent)
 {
     Tscala dialog(shell, parent);
-    dialog.exec();
+    runModal(dialog);
 }
 
 } // namespace quivela::gui

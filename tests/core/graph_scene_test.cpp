@@ -556,14 +556,19 @@ TEST(GraphSceneTest, UndefinedScalesStillPlaceWhatTheyCan)
         GraphKind kind;
         std::vector<Pt> points;
         Point firstPixel; // where the first point lands
+        double timeScale;
+        double valueScale;
     };
     const Case cases[] = {
-        // Largest time 0: time scale 3 * 542 / 5, the points on the value axis.
-        {"largest time 0", GraphPosition, {{1, 0}, {2, 0}}, {kX0, kY0 - static_cast<int>(std::nearbyint(1 * 11 * 354 / 40.0))}},
-        // Largest value exactly 0 and nothing negative: value scale 11 * 354 / 20.
-        {"largest value 0", GraphPosition, {{0, 1}, {0, 2}}, {kX0 + 163, kY0}},
-        {"largest velocity 0", GraphVelocity, {{0, 1}, {0, 2}}, {kX0 + 163, kY0}},
-        {"largest acceleration 0", GraphAcceleration, {{0, 1}, {0, 2}}, {kX0 + 163, 70 + 106}},
+        // Largest time 0: one second spans 3/5 of the width, the points lie on the value axis.
+        {"largest time 0", GraphPosition, {{1, 0}, {2, 0}}, {kX0, kY0 - static_cast<int>(std::nearbyint(1 * 11 * 354 / 40.0))},
+         3 * 542 / 5.0, 11 * 354 / 40.0},
+        // Largest value exactly 0 and nothing negative: one unit spans 11/20 of the height.
+        {"largest value 0", GraphPosition, {{0, 1}, {0, 2}}, {kX0 + 163, kY0}, 3 * 542 / 10.0, 11 * 354 / 20.0},
+        {"largest velocity 0", GraphVelocity, {{0, 1}, {0, 2}}, {kX0 + 163, kY0}, 3 * 542 / 10.0, 11 * 354 / 20.0},
+        // No earlier repaint whose scale could be kept: one unit spans 11/40 of the height.
+        {"largest acceleration 0", GraphAcceleration, {{0, 1}, {0, 2}}, {kX0 + 163, 70 + 106}, 3 * 542 / 10.0,
+         11 * 354 / 40.0},
     };
     for (const Case& c : cases) {
         Lab lab = labWith(c.kind, c.points);
@@ -572,8 +577,8 @@ TEST(GraphSceneTest, UndefinedScalesStillPlaceWhatTheyCan)
         lab.motion.lawA = 1.0F;
         const GraphPicture picture = draw(lab, c.kind, {.parabola = true, .line = true, .manual = true, .shift = 5});
         const GraphState& s = lab.graphs[c.kind];
-        EXPECT_TRUE(std::isfinite(s.timeScale) && s.timeScale > 0) << c.name;
-        EXPECT_TRUE(std::isfinite(s.valueScale) && s.valueScale > 0) << c.name;
+        EXPECT_FLOAT_EQ(s.timeScale, static_cast<float>(c.timeScale)) << c.name;
+        EXPECT_FLOAT_EQ(s.valueScale, static_cast<float>(c.valueScale)) << c.name;
         const auto pixels = shapes<Pixel>(picture.scene);
         ASSERT_FALSE(pixels.empty()) << c.name;
         EXPECT_EQ(pixels[0].first.at, c.firstPixel) << c.name;

@@ -9,7 +9,9 @@
 
 #include <cmath>
 
+#include "gui/dialogs.h"
 #include "gui/graph_window.h"
+#include "gui/modal.h"
 #include "gui/tscala.h"
 #include "motion/derived.h"
 #include "motion/numbers.h"
@@ -409,6 +411,22 @@ void GraphWindowTest::scaleDialogSetsThePolicyOnlyOnOk()
     }
     gui::Tscala reopened(shell);
     QVERIFY(reopened.findChild<QRadioButton*>("scaleItem1")->isChecked());
+
+    // The menu's entry point shows the dialog like every modal window, so it can be answered.
+    shell.lab().scalePolicy = 0;
+    QTimer::singleShot(3000, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close(); // an unanswered dialog fails the check below instead of hanging
+        }
+    });
+    const gui::ModalHook previous = gui::setModalHook([](QDialog& dialog) -> std::optional<int> {
+        dialog.findChild<QRadioButton*>("scaleItem1")->click();
+        dialog.findChild<QPushButton*>("BitBtn2")->click();
+        return dialog.result();
+    });
+    gui::runScaleDialog(shell, nullptr);
+    gui::setModalHook(previous);
+    QCOMPARE(int(shell.lab().scalePolicy), 1);
 }
 
 QTEST_MAIN(GraphWindowTest)

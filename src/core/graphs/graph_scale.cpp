@@ -37,13 +37,13 @@ void applyStepTable(double x, TickStep& tick)
     }
 }
 
-float scaleOver(double pixels, double extent)
+float scaleOver(double pixels, double factor, double extent)
 {
-    const auto unit = static_cast<float>(pixels);
+    const auto unit = static_cast<float>(pixels / factor);
     if (extent == 0.0 || !std::isfinite(extent)) {
         return unit;
     }
-    const double scale = pixels / extent;
+    const double scale = pixels / (factor * extent);
     if (!std::isfinite(scale) || std::abs(scale) > static_cast<double>(std::numeric_limits<float>::max())) {
         return unit;
     }

@@ -14,10 +14,11 @@ struct TickStep {
 // (x <= 0.001, 1 < x <= 10, x > 1000000) leaves `tick` as it is.
 void applyStepTable(double x, TickStep& tick);
 
-// Pixels per unit when `pixels` are to hold `extent` units. An extent of 0 (or
-// one that gives no usable 32-bit scale) leaves the scale undefined; the graph
-// is then drawn as if the extent were one unit.
-float scaleOver(double pixels, double extent);
+// Pixels per unit, pixels / (factor * extent): `pixels` are to hold `factor`
+// times `extent` units. An extent of 0 (or one that gives no usable 32-bit
+// scale) leaves the scale undefined; the graph is then drawn as if the extent
+// were one unit, pixels / factor.
+float scaleOver(double pixels, double factor, double extent);
 
 // A tick label: the value with `decimals` decimals, cut to 6 characters.
 std::string tickLabel(double value, int decimals);

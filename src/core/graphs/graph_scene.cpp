@@ -243,19 +243,19 @@ void GraphBuilder::computeScales()
 {
     const double W = W_;
     const double H = H_;
-    sx_ = scaleOver(3.0 * W, 5.0 * maxTime_);
+    sx_ = scaleOver(3.0 * W, 5.0, maxTime_);
     applyStepTable(maxTime_, timeTick_);
 
     switch (kind_) {
     case GraphPosition:
-        sy_ = scaleOver(11.0 * H, 20.0 * (maxValue_ > 0.0F ? maxValue_ : 0.0F));
+        sy_ = scaleOver(11.0 * H, 20.0, maxValue_ > 0.0F ? maxValue_ : 0.0F);
         if (minValue_ < 0.0F) {
-            sy_ = std::abs(scaleOver(11.0 * H, 40.0 * minValue_));
+            sy_ = std::abs(scaleOver(11.0 * H, 40.0, minValue_));
             H3_ = 3 * H_ / 10;
         }
         break;
     case GraphVelocity:
-        sy_ = scaleOver(11.0 * H, 20.0 * (maxValue_ > 0.0F ? maxValue_ : 0.0F));
+        sy_ = scaleOver(11.0 * H, 20.0, maxValue_ > 0.0F ? maxValue_ : 0.0F);
         if (minValue_ < 0.0F) {
             // The time axis between the extremes; with no positive value it
             // stays at the top of the value axis.
@@ -264,19 +264,19 @@ void GraphBuilder::computeScales()
             H3_ = static_cast<int>(roundPixel((3.0 * H / 5.0) * top / span));
             const double P = (11.0 * H / 20.0) * top / span;
             if (std::abs(minValue_) >= top) {
-                sy_ = scaleOver(-((11.0 * H / 20.0) - P), minValue_);
+                sy_ = scaleOver(-((11.0 * H / 20.0) - P), 1.0, minValue_);
             } else {
-                sy_ = scaleOver(P, top);
+                sy_ = scaleOver(P, 1.0, top);
             }
         }
         break;
     case GraphAcceleration:
         if (maxValue_ > 0.0F) {
-            sy_ = scaleOver(11.0 * H, 40.0 * maxValue_);
+            sy_ = scaleOver(11.0 * H, 40.0, maxValue_);
         } else {
             // The scale of the previous repaint, or one unit if there was none.
             const bool kept = state_.valueScale != 0.0F && std::isfinite(state_.valueScale);
-            sy_ = kept ? state_.valueScale : scaleOver(11.0 * H, 40.0);
+            sy_ = kept ? state_.valueScale : scaleOver(11.0 * H, 40.0, 1.0);
         }
         break;
     }
