@@ -41,8 +41,9 @@ QString chooseFile(QWidget* parent, bool save)
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(toQString(texts::kDefaultSuffix));
     } else {
+        // A typed name is taken as it stands; the load tells why it cannot be read.
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setFileMode(QFileDialog::AnyFile);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};

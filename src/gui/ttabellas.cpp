@@ -73,6 +73,15 @@ TTabellas::TTabellas(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowTa
     QFont bold = PageControl1_->tabBar()->font();
     bold.setBold(true);
     PageControl1_->tabBar()->setFont(bold);
+    // Tabs drawn as flat buttons: no frame around the pages, the page shown is
+    // the pressed button.
+    PageControl1_->setDocumentMode(true);
+    PageControl1_->tabBar()->setDrawBase(false);
+    PageControl1_->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { border: 2px solid transparent; padding: 3px 10px; margin: 3px 2px 2px 2px; }"
+        "QTabBar::tab:hover { border-color: palette(light) palette(dark) palette(dark) palette(light); }"
+        "QTabBar::tab:selected { border-color: palette(dark) palette(light) palette(light) palette(dark);"
+        " background: palette(midlight); }"));
     layout->addWidget(PageControl1_, 1);
 
     for (int page = 0; page < kTablePages; ++page) {
@@ -165,8 +174,8 @@ void TTabellas::Timer1Timer()
 
 void TTabellas::centreGrids()
 {
-    // A window narrower than a grid keeps the grid's left column in sight.
-    const int left = std::max(0, (width() - kGridWidth) / 2);
+    // Truncated toward zero, also when the window is narrower than a grid.
+    const int left = (width() - kGridWidth) / 2;
     for (QTableWidget* grid : grids_) {
         grid->move(left, kGridTop);
     }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -70,9 +69,8 @@ TEST(ShowTablesTest, ShowPrintsTheSameRowsAndTheFileRowCount)
 
 TEST(ShowTablesTest, UnusableFilesAndBadUsage)
 {
-    const std::string dir = std::filesystem::temp_directory_path().string();
-    const std::string empty = dir + "/quivela-cli-empty.qvl";
-    const std::string cut = dir + "/quivela-cli-cut.qvl";
+    const std::string empty = uniqueTempPath("cli-empty.qvl");
+    const std::string cut = uniqueTempPath("cli-cut.qvl");
     std::ofstream(empty, std::ios::binary).flush();
     std::ofstream(cut, std::ios::binary) << std::string(130, '\x02');
     struct Case {
@@ -82,7 +80,7 @@ TEST(ShowTablesTest, UnusableFilesAndBadUsage)
     const Case cases[] = {
         {"--lang en show " + empty, "Cannot load “" + empty + "”: the file is empty"},
         {"--lang fr tables " + cut, "pas un fichier de mouvement (taille)"},
-        {"--lang it --json show " + dir + "/quivela-cli-missing.qvl", "il file non esiste o non si può leggere"},
+        {"--lang it --json show " + uniqueTempPath("cli-missing.qvl"), "il file non esiste o non si può leggere"},
         {"tables", "usage: quivela tables FILE.qvl"},
         {"show a.qvl b.qvl", "usage: quivela show FILE.qvl"},
     };

@@ -266,6 +266,50 @@ TEST(EvaluationTest, TooFewPointsAreStatedWithoutNumbersGoingWrong)
     }
 }
 
+TEST(EvaluationTest, UsesTheRowsOfTheMotionsSource)
+{
+    // A time law of five positions on a line; rows 6..8 still hold an older,
+    // longer motion typed by hand.
+    MotionRecord r = makeMotion({{2, 5, 8, 11, 14, 50, 0, 90}, {}, 0, 0, false});
+    r.rowCount = 5;
+    computeDerivedQuantities(r);
+    r.rowCount = 8;
+    r.lawRowCount = 5;
+    r.sourceTimeLaw = true;
+    const Conclusions result = evaluateConclusions(r, Italian, [](const LineQuestion&) {
+        ADD_FAILURE() << "asked about rows of another motion";
+        return false;
+    });
+    EXPECT_EQ(result.outcome, Outcome::classified);
+    EXPECT_EQ(r.rowCount, 5);
+    EXPECT_EQ(r.motionKind, static_cast<std::uint8_t>(MotionKind::uniform));
+    EXPECT_NEAR(r.lawS0, 2.0F, 1e-4);
+}
+
+TEST(EvaluationTest, HugeValuesOfAFileKeepTheLawFinite)
+{
+    // Every position misses the (flat) position line; the velocity line holds
+    // with a slope near the float limit.
+    MotionRecord r;
+    r.rowCount = 3;
+    const float times[] = {0, 1, 10};
+    for (int i = 1; i <= 3; ++i) {
+        r.setCell(C::position, i, "1", 1.0F);
+        r.setCell(C::time, i, "", times[i - 1]);
+    }
+    r.setCell(C::velocity, 2, "", 3e38F);
+    r.setCell(C::velocityTime, 2, "", 1.0F);
+    r.setCell(C::velocityTimeError, 1, "", 1.0F);
+    r.setCell(C::velocityTimeError, 2, "", 1.0F);
+    r.velocityLineFit = {0.0F, 3e38F, 0.0F, 100.0F};
+    r.dataConfirmed = true;
+    evaluateConclusions(r, Italian, {});
+    EXPECT_EQ(r.motionKind, static_cast<std::uint8_t>(MotionKind::uniformlyAccelerated));
+    EXPECT_TRUE(std::isfinite(r.meanAccelerationError));
+    EXPECT_TRUE(std::isfinite(r.lawS0));
+    EXPECT_EQ(r.conclusionLines[2].find("inf"), std::string::npos) << r.conclusionLines[2];
+}
+
 // The print page writes the laws from the record alone.
 TEST(LawTextsTest, FollowTheRecordsLinesAndSignificance)
 {

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <unistd.h>
 
 #include "files/file_messages.h"
 #include "files/motion_file.h"
@@ -32,7 +33,10 @@ auto snapshot(const MotionRecord& m)
 
 std::string tempPath(const std::string& name)
 {
-    return (std::filesystem::temp_directory_path() / ("quivela-load-test-" + name)).string();
+    // Per process: other test runs may use the temporary folder at the same time.
+    return (std::filesystem::temp_directory_path() /
+            ("quivela-load-test-" + std::to_string(::getpid()) + "-" + name))
+        .string();
 }
 
 void writeFile(const std::string& path, const std::string& bytes)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "files/cp1252.h"
 #include "files/motion_file.h"
@@ -33,7 +34,10 @@ MotionRecord confirmedMotion()
 
 std::string tempPath(const char* name)
 {
-    return (std::filesystem::temp_directory_path() / (std::string("quivela-test-") + name)).string();
+    // Per process: other test runs may use the temporary folder at the same time.
+    return (std::filesystem::temp_directory_path() /
+            ("quivela-test-" + std::to_string(::getpid()) + "-" + name))
+        .string();
 }
 
 TEST(Cp1252Test, RoundTripAndReplacement)

@@ -226,6 +226,9 @@ void FileCommandsTest::theCommandsUseTheItalianFileDialogs()
             } else {
                 dialog->selectFile(choice);
                 static_cast<QDialog*>(dialog)->accept();
+                if (dialog->isVisible()) {
+                    dialog->reject(); // the dialog refused the name itself
+                }
             }
         });
     };
@@ -251,6 +254,16 @@ void FileCommandsTest::theCommandsUseTheItalianFileDialogs()
     QCOMPARE(shell.backgroundHidden, 1);
     QCOMPARE(int(shell.lab().motion.fileRowCount), 6);
     QCOMPARE(tableRows(shell), (QList<int>{6, 5, 4}));
+
+    // A typed name that does not exist is taken as it stands; the load says why it fails.
+    guardAgainstDialogs();
+    answer(seen, dir_.filePath(QStringLiteral("typed.qvl")));
+    gui::loadMotionCommand(shell, nullptr);
+    QCOMPARE(shell.backgroundHidden, 2);
+    QCOMPARE(shell.messages.size(), std::size_t{1});
+    QCOMPARE(shell.messages[0].first, std::string("Cannot load “typed.qvl”"));
+    QCOMPARE(shell.messages[0].second, std::string("the file is missing or cannot be read"));
+    QCOMPARE(int(shell.lab().motion.fileRowCount), 6);
 }
 
 QTEST_MAIN(FileCommandsTest)

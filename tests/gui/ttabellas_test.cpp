@@ -1,6 +1,7 @@
 #include <QHeaderView>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -59,6 +60,7 @@ private slots:
     void agdatiAndTheOneShotRefreshShowNewData();
     void takesTheRowCountFromTheSource();
     void centresTheGridsOnResize();
+    void tabsAreFlatButtons();
     void printsTheVelocityPageAsTextLines();
     void printsEveryRowOfAHundredRowMotion();
     void guidaOpensItsHelpTopic();
@@ -176,11 +178,34 @@ void TTabellasTest::centresTheGridsOnResize()
     shell.lab().motion = test::squaresMotion(8);
     QWidget* window = openTables(shell);
     QCOMPARE(window->size(), QSize(544, 372));
-    for (const auto& [width, left] : {std::pair{800, 277}, std::pair{544, 149}, std::pair{546, 150}, std::pair{200, 0}}) {
+    for (const auto& [width, left] : {std::pair{800, 277}, std::pair{544, 149}, std::pair{546, 150}, std::pair{200, -22}}) {
         window->resize(width, 400);
         for (int number = 1; number <= 3; ++number) {
             QCOMPARE(grid(window, number)->geometry(), QRect(left, 8, 245, 295));
         }
+    }
+}
+
+void TTabellasTest::tabsAreFlatButtons()
+{
+    test::TestShell shell;
+    shell.lab().motion = test::squaresMotion(8);
+    QWidget* window = openTables(shell);
+    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    pages->setCurrentIndex(1);
+    QTabBar* bar = pages->tabBar();
+    const QImage image = bar->grab().toImage();
+    const QColor background = image.pixelColor(image.width() - 1, 0);
+    // Above its caption a tab shows no outline unless it is the page shown.
+    for (int tab = 0; tab < 3; ++tab) {
+        const QRect rect = bar->tabRect(tab);
+        bool outlined = false;
+        for (int y = rect.top(); y <= rect.top() + 4; ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                outlined = outlined || image.pixelColor(x, y) != background;
+            }
+        }
+        QCOMPARE(outlined, tab == 1);
     }
 }
 

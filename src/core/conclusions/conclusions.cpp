@@ -61,7 +61,7 @@ float meanInitialPosition(const MotionRecord& m, int n)
         const double t = m.value(C::time, i);
         sum += static_cast<double>(m.value(C::position, i)) - v0 * t - halfA * t * t;
     }
-    return static_cast<float>(sum / n);
+    return finiteFloat(sum / n);
 }
 
 AskQuestion recording(const AskQuestion& ask, std::vector<AskedQuestion>& questions)
@@ -128,6 +128,10 @@ Conclusions evaluateConclusions(MotionRecord& m, int language, const AskQuestion
     if (!m.dataConfirmed) {
         return result;
     }
+    // The positions of the motion in the record: a time law, a simulation or a
+    // file may hold fewer rows than were last typed, and rows past their count
+    // belong to an older motion.
+    m.takeSourceRowCount();
     const int n = std::clamp(static_cast<int>(m.rowCount), 0, kMotionRows);
     std::array<std::string, 8> lines{};
 
@@ -172,8 +176,8 @@ Conclusions evaluateConclusions(MotionRecord& m, int language, const AskQuestion
                 std::abs(static_cast<double>(m.value(C::velocityTime, n - 1)) - m.value(C::velocityTime, 1));
             const double timeErrors =
                 static_cast<double>(m.value(C::velocityTimeError, n - 1)) + m.value(C::velocityTimeError, 1);
-            m.meanAccelerationError = static_cast<float>(
-                2.0 * (std::abs(static_cast<double>(m.lawA)) * timeErrors + m.meanVelocityError) / span);
+            m.meanAccelerationError =
+                finiteFloat(2.0 * (std::abs(static_cast<double>(m.lawA)) * timeErrors + m.meanVelocityError) / span);
             aDecimals = accelerationDecimals(m.meanAccelerationError, m.accelerationDecimals);
             m.lawS0 = meanInitialPosition(m, n);
         }

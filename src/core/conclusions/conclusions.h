@@ -43,7 +43,8 @@ struct Conclusions {
 // Evaluates the motion from scratch, asking `ask` whenever one or two points
 // miss a line. Writes motionKind, the law (lawA, lawV0, lawS0), the error of an
 // accelerated motion's acceleration into meanAccelerationError, the eight
-// conclusionLines and conclusionsReady. Uses rowCount as it stands.
+// conclusionLines and conclusionsReady. Takes the row count of the motion's
+// source first, as the tables and the graphs do.
 Conclusions evaluateConclusions(MotionRecord& motion, int language, const AskQuestion& ask);
 
 // The law lines under the kind and the title, as written from the record's
