@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -71,6 +72,13 @@ void EntrySpinBox::keyReleaseEvent(QKeyEvent* event)
     if (!event->isAutoRepeat()) {
         resetClicks();
     }
+}
+
+void EntrySpinBox::wheelEvent(QWheelEvent* event)
+{
+    // No press and no release: each notch is a click of its own.
+    QSpinBox::wheelEvent(event);
+    resetClicks();
 }
 
 QValidator::State EntrySpinBox::validate(QString& input, int& /*pos*/) const

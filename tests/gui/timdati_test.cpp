@@ -402,6 +402,15 @@ void TimdatiTest::positionsSpinnerAccelerates()
     QCOMPARE(spinner->value(), 98);
     QCOMPARE(int(w.motion().lawRowCount), 0); // only the OK takes the count
 
+    // The wheel has no press to hold: every notch is a step of 1.
+    spinner->setValue(20);
+    for (int i = 0; i < 25; ++i) {
+        QWheelEvent notch(QPointF(5, 5), spinner->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(spinner, &notch);
+    }
+    QCOMPARE(spinner->value(), 45);
+
     field->selectAll();
     QTest::keyClicks(field, "2");
     QTest::keyClick(field, Qt::Key_Return);
