@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,6 +151,19 @@ bool Timdati::eventFilter(QObject* watched, QEvent* event)
         intervalliClick();
     }
     return ToolWindow::eventFilter(watched, event);
+}
+
+void Timdati::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (QPushButton* button : tabs_->currentWidget()->findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    ToolWindow::keyPressEvent(event);
 }
 
 void Timdati::readPages()

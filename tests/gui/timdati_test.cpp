@@ -229,6 +229,12 @@ void TimdatiTest::eachMistakeGetsItsMessage()
     QCOMPARE(w.lastMessage().first, std::string("incongruity of the error on the space of the position n."));
     QCOMPARE(w.lastMessage().second, std::string("2"));
     QVERIFY(w.lastMessage().full);
+
+    // Enter in the grid presses the page's default button, OK.
+    setCell(w.grid("disgriglia"), 1, 2, "1");
+    QTest::keyClick(w.grid("disgriglia"), Qt::Key_Return);
+    QCOMPARE(w.shell->messages.size(), std::size_t(2));
+    QVERIFY(w.motion().dataConfirmed);
 }
 
 void TimdatiTest::rowCountKeepsHiddenTexts()
@@ -375,6 +381,15 @@ void TimdatiTest::timeLawPage()
     QCOMPARE(w.motion().value(MotionColumn::position, 99), 9604.0F);
     w.get<QComboBox>("SI")->setCurrentIndex(1);
     QCOMPARE(w.motion().accelerationUnit, std::string("(cm/s²)"));
+
+    // Enter in the positions field generates the law, as its OK does.
+    w.showPageOf(law);
+    setCell(law, 2, 3, "1");
+    positions->selectAll();
+    QTest::keyClicks(positions, "10");
+    QTest::keyClick(positions, Qt::Key_Return);
+    QCOMPARE(int(w.motion().lawRowCount), 10);
+    QCOMPARE(w.motion().text(MotionColumn::position, 10), std::string("40.50"));
 }
 
 void TimdatiTest::positionsSpinnerAccelerates()
