@@ -1,12 +1,15 @@
 #include "gui/entry_widgets.h"
 #include "gui/qt_text.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -100,6 +103,31 @@ void EntrySpinBox::fixup(QString& input) const
     input = QString::number(ok ? std::clamp(typed, minimum(), maximum()) : value());
 }
 
+namespace {
+
+// Draws a second grid line inside each cell, beside the one the view draws on
+// its right and bottom edges.
+class WideGridLines : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QWidget* view = option.widget;
+        const QStyle* style = view != nullptr ? view->style() : QApplication::style();
+        const auto rgb = static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, view));
+        painter->save();
+        painter->setPen(QColor::fromRgba(rgb));
+        const QRect& r = option.rect;
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+    }
+};
+
+} // namespace
+
 EntryGrid::EntryGrid(const QString& name, int columns, QWidget* parent) : QTableWidget(0, columns, parent)
 {
     setObjectName(name);
@@ -135,6 +163,8 @@ void EntryGrid::setCellText(int column, int row, const std::string& text)
         cell->setText(toQString(text));
     }
 }
+
+void EntryGrid::setWideGridLines() { setItemDelegate(new WideGridLines(this)); }
 
 void EntryGrid::setBold(bool bold)
 {

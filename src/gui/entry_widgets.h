@@ -55,6 +55,8 @@ public:
     std::string cellText(int column, int row) const;
     void setCellText(int column, int row, const std::string& text);
     void setBold(bool bold);
+    // Grid lines two pixels wide instead of one.
+    void setWideGridLines();
 };
 
 std::string utf8(const QString& text);

@@ -101,6 +101,7 @@ QWidget* Timdati::buildDataPage()
     for (EntryGrid* grid : {positionGrid_, timeGrid_}) {
         grid->setGeometry(left, 8, 192, 300);
         grid->verticalHeader()->setFixedWidth(numberWidth);
+        grid->setWideGridLines();
         left += 200;
     }
 

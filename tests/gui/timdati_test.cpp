@@ -113,6 +113,7 @@ private slots:
     void typedPositionsAreConfirmed();
     void eachMistakeGetsItsMessage();
     void rowCountKeepsHiddenTexts();
+    void gridLinesAreTwoPixelsWide();
     void errorPage();
     void intervals();
     void timeLawPage();
@@ -259,6 +260,26 @@ void TimdatiTest::rowCountKeepsHiddenTexts()
     QCOMPARE(cell(w.grid("temgriglia"), 1, 99), QString("98.00"));
     rows->stepUp();
     QCOMPARE(rows->value(), 99);
+}
+
+void TimdatiTest::gridLinesAreTwoPixelsWide()
+{
+    Opened w;
+    for (const char* name : {"disgriglia", "temgriglia"}) {
+        QTableWidget* grid = w.grid(name);
+        w.showPageOf(grid);
+        const QImage image = grid->viewport()->grab().toImage();
+        // Across the line between the value and error columns, halfway down row 2.
+        const int line = grid->columnViewportPosition(1) - 1;
+        const int y = grid->rowViewportPosition(1) + 12;
+        QCOMPARE(image.pixel(line - 1, y), image.pixel(line, y));
+        QVERIFY(image.pixel(line - 2, y) != image.pixel(line, y));
+        // And across the line under row 1, halfway along the value column.
+        const int under = grid->rowViewportPosition(1) - 1;
+        const int x = grid->columnViewportPosition(0) + 20;
+        QCOMPARE(image.pixel(x, under - 1), image.pixel(x, under));
+        QVERIFY(image.pixel(x, under - 2) != image.pixel(x, under));
+    }
 }
 
 void TimdatiTest::errorPage()
