@@ -157,6 +157,12 @@ bool Timdati::eventFilter(QObject* watched, QEvent* event)
 void Timdati::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The interval field has an OK of its own: confirming the data with
+        // times that do not follow the typed interval would mislead.
+        if (focusWidget() == deltaT_) {
+            deltaTButton_->click();
+            return;
+        }
         for (QPushButton* button : tabs_->currentWidget()->findChildren<QPushButton*>()) {
             if (button->isDefault() && button->isEnabled()) {
                 button->click();

@@ -344,6 +344,14 @@ void TimdatiTest::intervals()
     QCOMPARE(cell(w.grid("temgriglia"), 1, 3), QString("1.00"));
     QCOMPARE(w.motion().deltaTText, std::string("0.5"));
 
+    // Enter in the field is its own OK, not the page's.
+    deltaT->setFocus();
+    deltaT->clear();
+    QTest::keyClicks(deltaT, "2");
+    QTest::keyClick(deltaT, Qt::Key_Return);
+    QCOMPARE(cell(w.grid("temgriglia"), 1, 3), QString("4.00"));
+    QVERIFY(!w.motion().dataConfirmed);
+
     deltaT->clear();
     QTest::keyClicks(deltaT, "abc");
     w.click("Button1");
