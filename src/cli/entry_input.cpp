@@ -220,7 +220,9 @@ std::optional<Refusal> confirmEntryFile(CliContext& context, const std::string& 
     if (const auto deltaT = entry.text("deltaT")) {
         pages.deltaTField = cutText(*deltaT, kDeltaTFieldCapacity);
     }
-    if (auto refusal = intervalliClick(pages, record, lab.language)) {
+    // A bad interval is the first message the student sees; it only refuses the
+    // motion when the times come from it.
+    if (auto refusal = intervalliClick(pages, record, lab.language); refusal && !times) {
         return refusal;
     }
     typeInto(pages.timeText, times);

@@ -11,8 +11,9 @@ namespace quivela::cli {
 
 // Reads ENTRY.json at `path`, puts its texts on the pages of a freshly opened
 // data-entry window over context.lab and confirms them. Returns the refusal of
-// the first failing check (the time-interval check, then the confirmation's
-// own), or nothing when context.lab.motion holds the confirmed motion.
+// the first failing check (the time-interval check when the times come from ΔT,
+// then the confirmation's own), or nothing when context.lab.motion holds the
+// confirmed motion.
 // A file that cannot be read or is malformed throws UsageError (one line).
 std::optional<Refusal> confirmEntryFile(CliContext& context, const std::string& path);
 

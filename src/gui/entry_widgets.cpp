@@ -1,12 +1,16 @@
 #include "gui/entry_widgets.h"
 #include "gui/qt_text.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -73,6 +77,13 @@ void EntrySpinBox::keyReleaseEvent(QKeyEvent* event)
     }
 }
 
+void EntrySpinBox::wheelEvent(QWheelEvent* event)
+{
+    // No press and no release: each notch is a click of its own.
+    QSpinBox::wheelEvent(event);
+    resetClicks();
+}
+
 QValidator::State EntrySpinBox::validate(QString& input, int& /*pos*/) const
 {
     if (input.isEmpty()) {
@@ -91,6 +102,31 @@ void EntrySpinBox::fixup(QString& input) const
     const int typed = input.toInt(&ok);
     input = QString::number(ok ? std::clamp(typed, minimum(), maximum()) : value());
 }
+
+namespace {
+
+// Draws a second grid line inside each cell, beside the one the view draws on
+// its right and bottom edges.
+class WideGridLines : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QWidget* view = option.widget;
+        const QStyle* style = view != nullptr ? view->style() : QApplication::style();
+        const auto rgb = static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, view));
+        painter->save();
+        painter->setPen(QColor::fromRgba(rgb));
+        const QRect& r = option.rect;
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+    }
+};
+
+} // namespace
 
 EntryGrid::EntryGrid(const QString& name, int columns, QWidget* parent) : QTableWidget(0, columns, parent)
 {
@@ -127,6 +163,8 @@ void EntryGrid::setCellText(int column, int row, const std::string& text)
         cell->setText(toQString(text));
     }
 }
+
+void EntryGrid::setWideGridLines() { setItemDelegate(new WideGridLines(this)); }
 
 void EntryGrid::setBold(bool bold)
 {

@@ -15,7 +15,7 @@ namespace quivela::gui {
 // A spinner whose number field has a name of its own. A number typed into the
 // field outside the range is held to the range; with acceleration on, holding
 // an arrow steps by 1 for nine clicks, then by 2, then by 5 from the 20th click,
-// and releasing the mouse (or a key) starts again at 1.
+// and releasing the mouse (or a key) starts again at 1. The wheel steps by 1.
 class EntrySpinBox : public QSpinBox {
     Q_OBJECT
 public:
@@ -33,6 +33,7 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
 
@@ -54,6 +55,8 @@ public:
     std::string cellText(int column, int row) const;
     void setCellText(int column, int row, const std::string& text);
     void setBold(bool bold);
+    // Grid lines two pixels wide instead of one.
+    void setWideGridLines();
 };
 
 std::string utf8(const QString& text);

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +101,7 @@ QWidget* Timdati::buildDataPage()
     for (EntryGrid* grid : {positionGrid_, timeGrid_}) {
         grid->setGeometry(left, 8, 192, 300);
         grid->verticalHeader()->setFixedWidth(numberWidth);
+        grid->setWideGridLines();
         left += 200;
     }
 
@@ -150,6 +152,25 @@ bool Timdati::eventFilter(QObject* watched, QEvent* event)
         intervalliClick();
     }
     return ToolWindow::eventFilter(watched, event);
+}
+
+void Timdati::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The interval field has an OK of its own: confirming the data with
+        // times that do not follow the typed interval would mislead.
+        if (focusWidget() == deltaT_) {
+            deltaTButton_->click();
+            return;
+        }
+        for (QPushButton* button : tabs_->currentWidget()->findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    ToolWindow::keyPressEvent(event);
 }
 
 void Timdati::readPages()

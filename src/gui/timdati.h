@@ -30,6 +30,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter that no control takes presses the page's default button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The page's controls for one measured quantity.

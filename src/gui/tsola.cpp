@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "gui/pictures.h"
 #include "texts/shell_texts.h"
 
@@ -28,6 +30,11 @@ void Tsola::setTexts(const QString& first, const QString& second)
     Label1->adjustSize();
     Label2->setText(second);
     Label2->adjustSize();
+    // A line shown in full widens the window rather than running past its edge.
+    const int needed = std::max(Label1->geometry().right(), Label2->geometry().right()) + 8;
+    if (needed > width()) {
+        setFixedWidth(needed);
+    }
 }
 
 void Tsola::activate() { setWindowTitle(QString::fromUtf8(pick(texts::kTitles[texts::TitleProgram], language()))); }

@@ -81,6 +81,13 @@ TEST_F(EntryCliTest, IntervalsAndUnits)
     ASSERT_EQ(constant.status, 0) << constant.err;
     expectHas(constant.out, R"("time":{"text":["0.00","0.25","0.50"],)");
     expectHas(constant.out, R"("deltaT":0.25,"deltaTText":"0.25")");
+
+    // Times typed in full do not depend on an unreadable interval.
+    const BinaryRun typed = runQuivela(
+        "--json confirm " + entry("t.json", R"({"positions":["0","1","4"],"times":["0","2","4"],"deltaT":"abc"})"));
+    ASSERT_EQ(typed.status, 0) << typed.out << typed.err;
+    expectHas(typed.out, R"("velocity":{"text":["0.50","1.50"],)");
+    expectHas(typed.out, R"("deltaT":0,"deltaTText":"abc")");
 }
 
 TEST_F(EntryCliTest, RefusalsPrintTheirTwoLines)

@@ -109,7 +109,7 @@ TEST(TimeLawTest, RefusalsLeaveTheTableAsItWas)
     };
     for (const Bad& bad : {Bad{"0", "0", "0"}, Bad{"0", "0", "-1"}, Bad{"-1", "1", "1"}, Bad{"0", "-0.5", "1"},
                            Bad{"abc", "1", "1"}, Bad{"0", "", "1"}, Bad{"0", "1", "2,5"}, Bad{"0", "1", "1e39"},
-                           Bad{"3e38", "3e38", "3e38"}}) {
+                           Bad{"3e38", "3e38", "3e38"}, Bad{"-1", "2", "0"}}) {
         MotionRecord record;
         EntryPages pages = openEntryPages(record);
         record.setCell(C::position, 1, "7.00", 7.0F);
@@ -124,6 +124,8 @@ TEST(TimeLawTest, RefusalsLeaveTheTableAsItWas)
         EXPECT_FALSE(record.dataConfirmed);
         EXPECT_TRUE(record.sourceTimeLaw && !record.sourceFile);
         EXPECT_EQ(record.lawRowCount, 30);
+        // A zero acceleration is noted before the refusal.
+        EXPECT_EQ(record.accelerationsNonZero, std::string(bad.a) != "0") << bad.s0 << " " << bad.v0 << " " << bad.a;
     }
 }
 

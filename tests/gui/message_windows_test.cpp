@@ -14,6 +14,7 @@ class MessageWindowsTest : public QObject {
 private slots:
     void tsolaWithoutTextsShowsItsDesignText();
     void tsolaKeepsTheLeftEdgeOfItsDesignText();
+    void tsolaShowsALineInFull();
     void terrShowsTheErrorWordOfTheLanguage_data();
     void terrShowsTheErrorWordOfTheLanguage();
     void aClickBesideTheButtonBeepsAndKeepsTheWindowOpen();
@@ -45,6 +46,15 @@ void MessageWindowsTest::tsolaKeepsTheLeftEdgeOfItsDesignText()
     QCOMPARE(message.Label1->y(), 16);
     QCOMPARE(message.Label2->y(), 32);
     QVERIFY(message.Label2->width() >= QFontMetrics(message.Label2->font()).horizontalAdvance(message.Label2->text()));
+}
+
+void MessageWindowsTest::tsolaShowsALineInFull()
+{
+    gui::Tsola message(English);
+    message.setTexts(QStringLiteral("incongruity of the error on the space of the position n."), QStringLiteral("1"));
+    message.show();
+    QVERIFY(message.rect().contains(message.Label1->geometry()));
+    QCOMPARE(message.height(), 91);
 }
 
 void MessageWindowsTest::terrShowsTheErrorWordOfTheLanguage_data()

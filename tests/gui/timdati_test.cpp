@@ -113,6 +113,7 @@ private slots:
     void typedPositionsAreConfirmed();
     void eachMistakeGetsItsMessage();
     void rowCountKeepsHiddenTexts();
+    void gridLinesAreTwoPixelsWide();
     void errorPage();
     void intervals();
     void timeLawPage();
@@ -229,6 +230,12 @@ void TimdatiTest::eachMistakeGetsItsMessage()
     QCOMPARE(w.lastMessage().first, std::string("incongruity of the error on the space of the position n."));
     QCOMPARE(w.lastMessage().second, std::string("2"));
     QVERIFY(w.lastMessage().full);
+
+    // Enter in the grid presses the page's default button, OK.
+    setCell(w.grid("disgriglia"), 1, 2, "1");
+    QTest::keyClick(w.grid("disgriglia"), Qt::Key_Return);
+    QCOMPARE(w.shell->messages.size(), std::size_t(2));
+    QVERIFY(w.motion().dataConfirmed);
 }
 
 void TimdatiTest::rowCountKeepsHiddenTexts()
@@ -253,6 +260,26 @@ void TimdatiTest::rowCountKeepsHiddenTexts()
     QCOMPARE(cell(w.grid("temgriglia"), 1, 99), QString("98.00"));
     rows->stepUp();
     QCOMPARE(rows->value(), 99);
+}
+
+void TimdatiTest::gridLinesAreTwoPixelsWide()
+{
+    Opened w;
+    for (const char* name : {"disgriglia", "temgriglia"}) {
+        QTableWidget* grid = w.grid(name);
+        w.showPageOf(grid);
+        const QImage image = grid->viewport()->grab().toImage();
+        // Across the line between the value and error columns, halfway down row 2.
+        const int line = grid->columnViewportPosition(1) - 1;
+        const int y = grid->rowViewportPosition(1) + 12;
+        QCOMPARE(image.pixel(line - 1, y), image.pixel(line, y));
+        QVERIFY(image.pixel(line - 2, y) != image.pixel(line, y));
+        // And across the line under row 1, halfway along the value column.
+        const int under = grid->rowViewportPosition(1) - 1;
+        const int x = grid->columnViewportPosition(0) + 20;
+        QCOMPARE(image.pixel(x, under - 1), image.pixel(x, under));
+        QVERIFY(image.pixel(x, under - 2) != image.pixel(x, under));
+    }
 }
 
 void TimdatiTest::errorPage()
@@ -317,6 +344,14 @@ void TimdatiTest::intervals()
     QCOMPARE(cell(w.grid("temgriglia"), 1, 3), QString("1.00"));
     QCOMPARE(w.motion().deltaTText, std::string("0.5"));
 
+    // Enter in the field is its own OK, not the page's.
+    deltaT->setFocus();
+    deltaT->clear();
+    QTest::keyClicks(deltaT, "2");
+    QTest::keyClick(deltaT, Qt::Key_Return);
+    QCOMPARE(cell(w.grid("temgriglia"), 1, 3), QString("4.00"));
+    QVERIFY(!w.motion().dataConfirmed);
+
     deltaT->clear();
     QTest::keyClicks(deltaT, "abc");
     w.click("Button1");
@@ -375,6 +410,15 @@ void TimdatiTest::timeLawPage()
     QCOMPARE(w.motion().value(MotionColumn::position, 99), 9604.0F);
     w.get<QComboBox>("SI")->setCurrentIndex(1);
     QCOMPARE(w.motion().accelerationUnit, std::string("(cm/s²)"));
+
+    // Enter in the positions field generates the law, as its OK does.
+    w.showPageOf(law);
+    setCell(law, 2, 3, "1");
+    positions->selectAll();
+    QTest::keyClicks(positions, "10");
+    QTest::keyClick(positions, Qt::Key_Return);
+    QCOMPARE(int(w.motion().lawRowCount), 10);
+    QCOMPARE(w.motion().text(MotionColumn::position, 10), std::string("40.50"));
 }
 
 void TimdatiTest::positionsSpinnerAccelerates()
@@ -401,6 +445,15 @@ void TimdatiTest::positionsSpinnerAccelerates()
     QTest::keyClick(spinner, Qt::Key_Down);
     QCOMPARE(spinner->value(), 98);
     QCOMPARE(int(w.motion().lawRowCount), 0); // only the OK takes the count
+
+    // The wheel has no press to hold: every notch is a step of 1.
+    spinner->setValue(20);
+    for (int i = 0; i < 25; ++i) {
+        QWheelEvent notch(QPointF(5, 5), spinner->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(spinner, &notch);
+    }
+    QCOMPARE(spinner->value(), 45);
 
     field->selectAll();
     QTest::keyClicks(field, "2");

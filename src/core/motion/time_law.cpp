@@ -43,7 +43,7 @@ std::optional<Refusal> formulaClick(EntryPages& pages, MotionRecord& record, int
     if (valid && *a <= 0.0F && *v0 == 0.0F) {
         valid = false;
     }
-    if (valid && *a == 0.0F) {
+    if (a && *a == 0.0F) {
         record.accelerationsNonZero = false;
     }
     std::array<double, kMotionRows> positions{};

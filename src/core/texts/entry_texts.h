@@ -51,7 +51,7 @@ inline constexpr TriText kIntervalsUndefined{"intervalli di tempo non definiti",
                                              "intervalles de temps indéfinies"};
 inline constexpr std::string_view kTimeHeader = "      t";
 inline constexpr std::string_view kTimeErrorHeader = "  (s)";
-// Drawn in the Symbol font in the original, where the D reads as a capital delta.
+// The interval of time, with a capital delta.
 inline constexpr std::string_view kDeltaTLabel = "Δ T  =";
 
 // Messages of the confirmation. The first line, then what follows the row
