@@ -76,6 +76,8 @@ private slots:
     void closeAllFreesEveryFlagAndShowsClockAndRailAtOnce();
     void closingTheLastWindowBringsTheClockBack();
     void windowMenuListsTheOpenWindows();
+    void cascadeKeepsTheSizeOfEachWindow();
+    void arrangedIconsStayInsideTheArea();
     void commandsOfMissingWindowsAreDisabled();
     void showMessageCutsEachLineAt40();
     void askOffersOkThenNoAtTheGivenPlace();
@@ -156,7 +158,13 @@ void TrotTest::splashRunsBothPhasesThenShowsTheFrame()
     QVERIFY(trot.statusBar()->isVisible());
     QCOMPARE(trot.statusBar()->height(), lab_.barHeight);
     QVERIFY(!trot.findChild<QLabel*>(QStringLiteral("panel2"))->text().isEmpty());
-    QVERIFY(trot.findChild<QLabel*>(QStringLiteral("Imrotaia"))->isVisible());
+    auto* rail = trot.findChild<QLabel*>(QStringLiteral("Imrotaia"));
+    QVERIFY(rail->isVisible());
+    // The rail picture is centred in the client area above the status bar.
+    const int clientWidth = trot.width();
+    const int clientHeight = trot.height() - trot.menuBar()->height();
+    QTRY_COMPARE(rail->geometry(), QRect(0, 0, clientWidth - 4, (clientHeight - 4) - lab_.barHeight + 3));
+    QCOMPARE(rail->alignment(), Qt::AlignCenter);
     const int h = QFontMetrics(trot.font()).height();
     QCOMPARE(lab_.barHeight, 2 * h);
     QCOMPARE(lab_.controlHeight, h + 4);
@@ -347,6 +355,47 @@ void TrotTest::windowMenuListsTheOpenWindows()
     QTRY_VERIFY(frame.isNull());
     emit menu->aboutToShow();
     QCOMPARE(menu->actions().size(), 6);
+}
+
+void TrotTest::cascadeKeepsTheSizeOfEachWindow()
+{
+    auto trot = runningTrot();
+    trot->openOrRaise(WindowDataEntry);
+    trot->openOrRaise(WindowTables);
+    trot->openOrRaise(WindowConclusions);
+    const QList<QMdiSubWindow*> frames = area(*trot)->subWindowList(QMdiArea::CreationOrder);
+    const QSize entrySize = frames[0]->size();
+    const QSize tablesSize = frames[1]->size();
+    frames[2]->showMaximized();
+
+    trot->findChild<QAction*>(QStringLiteral("Cascata1"))->trigger();
+    QCOMPARE(frames[0]->size(), entrySize);
+    QCOMPARE(frames[1]->size(), tablesSize);
+    QVERIFY(!frames[2]->isMaximized());
+    QCOMPARE(probe(*trot, WindowConclusions)->size(), QSize(360, 200));
+    QVERIFY(frames[0]->pos() != frames[1]->pos() && frames[1]->pos() != frames[2]->pos());
+}
+
+void TrotTest::arrangedIconsStayInsideTheArea()
+{
+    auto trot = runningTrot();
+    trot->resize(420, 400);
+    for (WindowKind kind : {WindowDataEntry, WindowTables, WindowPositionGraph, WindowVelocityGraph, WindowConclusions}) {
+        trot->openOrRaise(kind);
+    }
+    const QList<QMdiSubWindow*> frames = area(*trot)->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow* frame : frames) {
+        frame->showMinimized();
+        frame->move(50, 50);
+    }
+    trot->findChild<QAction*>(QStringLiteral("Allineaicone1"))->trigger();
+    const QRect visible(QPoint(0, 0), area(*trot)->viewport()->size());
+    for (QMdiSubWindow* frame : frames) {
+        QVERIFY2(visible.contains(frame->geometry()), qPrintable(frame->windowTitle()));
+        for (QMdiSubWindow* other : frames) {
+            QVERIFY(other == frame || !other->geometry().intersects(frame->geometry()));
+        }
+    }
 }
 
 void TrotTest::commandsOfMissingWindowsAreDisabled()
