@@ -66,6 +66,7 @@ private slots:
     void init();
     void cleanup();
     void splashRunsBothPhasesThenShowsTheFrame();
+    void menuTreeWithHelpContextsAndGlyphs();
     void menuCaptionsInEveryLanguage_data();
     void menuCaptionsInEveryLanguage();
     void languageFollowsTheLocale_data();
@@ -169,6 +170,47 @@ void TrotTest::splashRunsBothPhasesThenShowsTheFrame()
     QCOMPARE(lab_.barHeight, 2 * h);
     QCOMPARE(lab_.controlHeight, h + 4);
     QCOMPARE(lab_.controlInset, (h - 4) / 2);
+}
+
+// The menu as "name context [gN]" lines, "-name" for a separator, a submenu's
+// items between "[" and "]"; N is the index of the glyph the item shows.
+static QStringList menuOutline(const QList<QAction*>& actions)
+{
+    QStringList outline;
+    for (const QAction* item : actions) {
+        if (item->isSeparator()) {
+            outline << QStringLiteral("-") + item->objectName();
+            continue;
+        }
+        QString line = item->objectName() + QStringLiteral(" ") + QString::number(item->data().toInt());
+        if (!item->icon().isNull()) {
+            const QImage shown = item->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+            for (int index = 0; index < gui::kGlyphCount; ++index) {
+                if (gui::glyph(index).toImage().convertToFormat(QImage::Format_ARGB32) == shown) {
+                    line += QStringLiteral(" g") + QString::number(index);
+                }
+            }
+        }
+        outline << line;
+        if (item->menu() != nullptr) {
+            outline << QStringLiteral("[") << menuOutline(item->menu()->actions()) << QStringLiteral("]");
+        }
+    }
+    return outline;
+}
+
+void TrotTest::menuTreeWithHelpContextsAndGlyphs()
+{
+    auto trot = runningTrot();
+    const QStringList expected = QStringLiteral(
+        "File1 0|[|PrinterSetup1 101|Stampaltreimpost 104|-N6|Stampa1 103 g1|-N1|Lingua1 0|[|Francese1 0 g14|"
+        "Inglese1 0 g15|Italiano1 0 g16|]|Salvadati1 105 g17|Caricadati1 106 g18|-N2|Uscita1 102|]|"
+        "dati1 0|tabelle 300|Simulazione1 800|"
+        "grafici 0|[|Configurazione1 404|-N3|Spaziotempo1 401|-N4|Velocittempo2 402|-N5|Accelerazionetempo2 403|]|"
+        "Conclusioni1 500|Guida2 600|"
+        "Finestre1 700|[|Tile1 0 g11|Cascata1 0 g9|Allineaicone1 0|Chiudetutto1 0|]|"
+        "aiuto 0|[|Guida1 0 g12|-N9|email1 0|-N8|KWHomepage1 0|-N7|Informazioni1 0|]").split(QLatin1Char('|'));
+    QCOMPARE(menuOutline(trot->menuBar()->actions()), expected);
 }
 
 void TrotTest::menuCaptionsInEveryLanguage_data()
