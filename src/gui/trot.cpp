@@ -166,7 +166,7 @@ void Trot::endSplash()
     railPicture_ = railPicture();
     imrotaia_ = new QLabel(mdi_->viewport());
     imrotaia_->setObjectName(QStringLiteral("Imrotaia"));
-    imrotaia_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    imrotaia_->setAlignment(Qt::AlignCenter);
     imrotaia_->setAttribute(Qt::WA_TransparentForMouseEvents);
     imrotaia_->hide();
     mdi_->viewport()->installEventFilter(this);
@@ -277,7 +277,7 @@ void Trot::buildMenus()
 
     windowMenu_ = addSubmenu(bar, "Finestre1", 700);
     addCommand(windowMenu_, "Tile1", 0, 11, [this] { mdi_->tileSubWindows(); });
-    addCommand(windowMenu_, "Cascata1", 0, 9, [this] { mdi_->cascadeSubWindows(); });
+    addCommand(windowMenu_, "Cascata1", 0, 9, [this] { cascade(); });
     addCommand(windowMenu_, "Allineaicone1", 0, -1, [this] { arrangeIcons(); });
     addCommand(windowMenu_, "Chiudetutto1", 0, -1, [this] { closeAll(); });
     connect(windowMenu_, &QMenu::aboutToShow, this, [this] { updateWindowList(); });
@@ -511,8 +511,9 @@ void Trot::layoutBackground()
     if (imrotaia_ == nullptr) {
         return;
     }
+    // The client area less 4 pixels wide, and down to one pixel above the status bar.
     const QSize area = mdi_->viewport()->size();
-    imrotaia_->setGeometry(0, 0, area.width(), std::max(0, area.height() - 1));
+    imrotaia_->setGeometry(0, 0, std::max(0, area.width() - 4), std::max(0, area.height() - 1));
     const QSize room = imrotaia_->size();
     if (railPicture_.width() > room.width() || railPicture_.height() > room.height()) {
         imrotaia_->setPixmap(railPicture_.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -551,12 +552,46 @@ void Trot::updateWindowList()
 
 void Trot::arrangeIcons()
 {
+    // Rows from the bottom left; a row that is full starts another above it.
+    const QSize area = mdi_->viewport()->size();
     int left = 0;
-    const int bottom = mdi_->viewport()->height();
+    int bottom = area.height();
+    int rowHeight = 0;
     for (QMdiSubWindow* frame : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!frame->isMinimized()) {
+            continue;
+        }
+        if (left > 0 && left + frame->width() > area.width()) {
+            left = 0;
+            bottom -= rowHeight;
+            rowHeight = 0;
+        }
+        frame->move(left, bottom - frame->height());
+        left += frame->width();
+        rowHeight = std::max(rowHeight, frame->height());
+    }
+}
+
+void Trot::cascade()
+{
+    // The frame's cascade gives each window its size hint, which a window laid
+    // out by hand does not have: each keeps its own size, inside the visible area.
+    QList<QPair<QPointer<QMdiSubWindow>, QSize>> sizes;
+    for (QMdiSubWindow* frame : mdi_->subWindowList()) {
         if (frame->isMinimized()) {
-            frame->move(left, bottom - frame->height());
-            left += frame->width();
+            continue;
+        }
+        if (frame->isMaximized()) {
+            frame->showNormal();
+        }
+        sizes.append({frame, frame->size()});
+    }
+    mdi_->cascadeSubWindows();
+    const QSize area = mdi_->viewport()->size();
+    for (const auto& [frame, size] : sizes) {
+        if (frame != nullptr) {
+            frame->resize(size.boundedTo(QSize(area.width() - frame->x(), area.height() - frame->y()))
+                              .expandedTo(frame->minimumSizeHint()));
         }
     }
 }

@@ -75,6 +75,7 @@ private:
     void layoutBackground();
     void updateWindowList();
     void arrangeIcons();
+    void cascade();
     void subWindowActivated(QMdiSubWindow* frame);
     void runPrinterSetup();
     QMenu* addSubmenu(QWidget* container, const char* name, int helpContext);

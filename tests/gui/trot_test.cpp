@@ -66,6 +66,7 @@ private slots:
     void init();
     void cleanup();
     void splashRunsBothPhasesThenShowsTheFrame();
+    void menuTreeWithHelpContextsAndGlyphs();
     void menuCaptionsInEveryLanguage_data();
     void menuCaptionsInEveryLanguage();
     void languageFollowsTheLocale_data();
@@ -76,6 +77,8 @@ private slots:
     void closeAllFreesEveryFlagAndShowsClockAndRailAtOnce();
     void closingTheLastWindowBringsTheClockBack();
     void windowMenuListsTheOpenWindows();
+    void cascadeKeepsTheSizeOfEachWindow();
+    void arrangedIconsStayInsideTheArea();
     void commandsOfMissingWindowsAreDisabled();
     void showMessageCutsEachLineAt40();
     void askOffersOkThenNoAtTheGivenPlace();
@@ -156,11 +159,58 @@ void TrotTest::splashRunsBothPhasesThenShowsTheFrame()
     QVERIFY(trot.statusBar()->isVisible());
     QCOMPARE(trot.statusBar()->height(), lab_.barHeight);
     QVERIFY(!trot.findChild<QLabel*>(QStringLiteral("panel2"))->text().isEmpty());
-    QVERIFY(trot.findChild<QLabel*>(QStringLiteral("Imrotaia"))->isVisible());
+    auto* rail = trot.findChild<QLabel*>(QStringLiteral("Imrotaia"));
+    QVERIFY(rail->isVisible());
+    // The rail picture is centred in the client area above the status bar.
+    const int clientWidth = trot.width();
+    const int clientHeight = trot.height() - trot.menuBar()->height();
+    QTRY_COMPARE(rail->geometry(), QRect(0, 0, clientWidth - 4, (clientHeight - 4) - lab_.barHeight + 3));
+    QCOMPARE(rail->alignment(), Qt::AlignCenter);
     const int h = QFontMetrics(trot.font()).height();
     QCOMPARE(lab_.barHeight, 2 * h);
     QCOMPARE(lab_.controlHeight, h + 4);
     QCOMPARE(lab_.controlInset, (h - 4) / 2);
+}
+
+// The menu as "name context [gN]" lines, "-name" for a separator, a submenu's
+// items between "[" and "]"; N is the index of the glyph the item shows.
+static QStringList menuOutline(const QList<QAction*>& actions)
+{
+    QStringList outline;
+    for (const QAction* item : actions) {
+        if (item->isSeparator()) {
+            outline << QStringLiteral("-") + item->objectName();
+            continue;
+        }
+        QString line = item->objectName() + QStringLiteral(" ") + QString::number(item->data().toInt());
+        if (!item->icon().isNull()) {
+            const QImage shown = item->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+            for (int index = 0; index < gui::kGlyphCount; ++index) {
+                if (gui::glyph(index).toImage().convertToFormat(QImage::Format_ARGB32) == shown) {
+                    line += QStringLiteral(" g") + QString::number(index);
+                }
+            }
+        }
+        outline << line;
+        if (item->menu() != nullptr) {
+            outline << QStringLiteral("[") << menuOutline(item->menu()->actions()) << QStringLiteral("]");
+        }
+    }
+    return outline;
+}
+
+void TrotTest::menuTreeWithHelpContextsAndGlyphs()
+{
+    auto trot = runningTrot();
+    const QStringList expected = QStringLiteral(
+        "File1 0|[|PrinterSetup1 101|Stampaltreimpost 104|-N6|Stampa1 103 g1|-N1|Lingua1 0|[|Francese1 0 g14|"
+        "Inglese1 0 g15|Italiano1 0 g16|]|Salvadati1 105 g17|Caricadati1 106 g18|-N2|Uscita1 102|]|"
+        "dati1 0|tabelle 300|Simulazione1 800|"
+        "grafici 0|[|Configurazione1 404|-N3|Spaziotempo1 401|-N4|Velocittempo2 402|-N5|Accelerazionetempo2 403|]|"
+        "Conclusioni1 500|Guida2 600|"
+        "Finestre1 700|[|Tile1 0 g11|Cascata1 0 g9|Allineaicone1 0|Chiudetutto1 0|]|"
+        "aiuto 0|[|Guida1 0 g12|-N9|email1 0|-N8|KWHomepage1 0|-N7|Informazioni1 0|]").split(QLatin1Char('|'));
+    QCOMPARE(menuOutline(trot->menuBar()->actions()), expected);
 }
 
 void TrotTest::menuCaptionsInEveryLanguage_data()
@@ -347,6 +397,47 @@ void TrotTest::windowMenuListsTheOpenWindows()
     QTRY_VERIFY(frame.isNull());
     emit menu->aboutToShow();
     QCOMPARE(menu->actions().size(), 6);
+}
+
+void TrotTest::cascadeKeepsTheSizeOfEachWindow()
+{
+    auto trot = runningTrot();
+    trot->openOrRaise(WindowDataEntry);
+    trot->openOrRaise(WindowTables);
+    trot->openOrRaise(WindowConclusions);
+    const QList<QMdiSubWindow*> frames = area(*trot)->subWindowList(QMdiArea::CreationOrder);
+    const QSize entrySize = frames[0]->size();
+    const QSize tablesSize = frames[1]->size();
+    frames[2]->showMaximized();
+
+    trot->findChild<QAction*>(QStringLiteral("Cascata1"))->trigger();
+    QCOMPARE(frames[0]->size(), entrySize);
+    QCOMPARE(frames[1]->size(), tablesSize);
+    QVERIFY(!frames[2]->isMaximized());
+    QCOMPARE(probe(*trot, WindowConclusions)->size(), QSize(360, 200));
+    QVERIFY(frames[0]->pos() != frames[1]->pos() && frames[1]->pos() != frames[2]->pos());
+}
+
+void TrotTest::arrangedIconsStayInsideTheArea()
+{
+    auto trot = runningTrot();
+    trot->resize(420, 400);
+    for (WindowKind kind : {WindowDataEntry, WindowTables, WindowPositionGraph, WindowVelocityGraph, WindowConclusions}) {
+        trot->openOrRaise(kind);
+    }
+    const QList<QMdiSubWindow*> frames = area(*trot)->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow* frame : frames) {
+        frame->showMinimized();
+        frame->move(50, 50);
+    }
+    trot->findChild<QAction*>(QStringLiteral("Allineaicone1"))->trigger();
+    const QRect visible(QPoint(0, 0), area(*trot)->viewport()->size());
+    for (QMdiSubWindow* frame : frames) {
+        QVERIFY2(visible.contains(frame->geometry()), qPrintable(frame->windowTitle()));
+        for (QMdiSubWindow* other : frames) {
+            QVERIFY(other == frame || !other->geometry().intersects(frame->geometry()));
+        }
+    }
 }
 
 void TrotTest::commandsOfMissingWindowsAreDisabled()
