@@ -259,7 +259,11 @@ void Timdati::intervalliClick()
 void Timdati::datiClick()
 {
     readPages();
-    const std::optional<Refusal> refusal = quivela::datiClick(pages_, lab().motion, lab().language);
+    confirmationDone(quivela::datiClick(pages_, lab().motion, lab().language));
+}
+
+void Timdati::confirmationDone(const std::optional<Refusal>& refusal)
+{
     showPages();
     if (refusal) {
         showRefusal(*refusal);

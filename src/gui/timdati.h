@@ -61,6 +61,9 @@ private:
     void applyEnabling(Measured what);
     void setFieldsBold(bool bold);
     void showRefusal(const Refusal& refusal);
+    // After a confirmation: the pages as the record left them, then its refusal
+    // or the grids in bold.
+    void confirmationDone(const std::optional<Refusal>& refusal);
 
     void errorModeClick(Measured what, int mode);
     void erroreClick();

@@ -113,13 +113,7 @@ void Timdati::richiamaClick()
     if (pages_.timeErrorMode != timeMode) {
         applyEnabling(Measured::times);
     }
-    showPages();
-    if (refusal) {
-        showRefusal(*refusal);
-        return;
-    }
-    positionGrid_->setBold(true);
-    timeGrid_->setBold(true);
+    confirmationDone(refusal);
 }
 
 } // namespace quivela::gui
