@@ -59,16 +59,8 @@ RailSimulation::RailSimulation(int screenWidth, int clientWidth, MotionRecord& r
     x0_ = clientWidth / 50;
     u_ = clientWidth / 80;
     record.setUnits(false);
-    chosenV_ = velocity_.position;
     chosenA_ = acceleration_.position;
-    chosenS_ = kPixelsPerCentimetre * position_.position;
-    velocityPanel_ = panelText(texts::kSimVelocityPrefix, chosenV_);
-    accelerationPanel_ = panelText(texts::kSimAccelerationPrefix, chosenA_);
-    positionPanel_ = panelText(texts::kSimPositionPrefix, position_.position);
-    v0_ = chosenV_;
-    a_ = chosenA_;
-    s0Pixels_ = chosenS_;
-    runAccelerationText_ = accelerationBox_;
+    takeChoice();
 }
 
 void RailSimulation::pvdueClick(int step)
@@ -130,6 +122,11 @@ void RailSimulation::choose(int velocity, int acceleration, int position)
 void RailSimulation::activate(MotionRecord& record)
 {
     record.conclusionsReady = false;
+    takeChoice();
+}
+
+void RailSimulation::takeChoice()
+{
     chosenV_ = velocity_.position;
     chosenS_ = kPixelsPerCentimetre * position_.position;
     velocityPanel_ = panelText(texts::kSimVelocityPrefix, chosenV_);

@@ -137,6 +137,8 @@ public:
     int lastMark() const { return m_; }
 
 private:
+    // The chosen values become the run's, and the panels show them.
+    void takeChoice();
     // The cart's pixel at internal time t.
     int cartPixel(long double t) const;
     // Writes the marked seconds into the record; nothing below four positions.
