@@ -322,6 +322,23 @@ TEST(RailSimulationTest, ChosenValuesReachTheRunOnlyThroughActivation)
     EXPECT_EQ(rail.advance(519, record).x, 10 + 360 + 2);
 }
 
+TEST(RailSimulationTest, RecordKeepsTheAccelerationTextOfTheRun)
+{
+    // The box changes during the first run; the table keeps the text the run was prepared with.
+    MotionRecord record;
+    RailSimulation rail(1024, 500, record);
+    rail.choose(10, 3, 0);
+    rail.activate(record);
+    rail.partenzaClick();
+    rail.padueClick(1);
+    EXPECT_EQ(rail.accelerationBox(), " 4");
+    const StepEvent end = runToEnd(rail, 500, record);
+    ASSERT_TRUE(end.recorded);
+    EXPECT_EQ(record.text(C::acceleration, 1), " 3");
+    EXPECT_EQ(record.value(C::acceleration, 1), 3.0F);
+    EXPECT_EQ(record.text(C::position, 3), "26.00");
+}
+
 TEST(RailSimulationTest, ButtonsFollowTheRunCycle)
 {
     MotionRecord record;
@@ -331,7 +348,9 @@ TEST(RailSimulationTest, ButtonsFollowTheRunCycle)
     rail.partenzaClick();
     EXPECT_EQ(rail.controls(), (Controls{false, true, true}));
     EXPECT_TRUE(rail.running());
+    record.conclusionsReady = true; // the conclusions window looked at the earlier motion meanwhile
     runToEnd(rail, 500, record);
+    EXPECT_FALSE(record.conclusionsReady);
     EXPECT_FALSE(rail.running());
     EXPECT_EQ(rail.controls(), (Controls{false, true, true}));
     rail.partenzaClick(); // disabled until "nuovo"
