@@ -217,6 +217,32 @@ void paintGlyph(QPainter& painter, int index)
         painter.drawPolygon(QPolygonF{{9, 1}, {15, 3}, {11, 8}});
         break;
     }
+    case 6: // pause: two bars
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QColor(0, 0, 160));
+        painter.drawRect(QRectF(3.5, 2.5, 3, 11));
+        painter.drawRect(QRectF(9.5, 2.5, 3, 11));
+        break;
+    case 7: // start: a green triangle pointing right
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QColor(0, 170, 0));
+        painter.drawPolygon(QPolygonF{{3.5, 1.5}, {14, 8}, {3.5, 14.5}});
+        break;
+    case 8: // new run: a cart back at the start of its rail
+        painter.fillRect(QRectF(1, 12, 14, 2), QColor(90, 90, 100));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(kCartRed);
+        painter.drawRect(QRectF(1.5, 6.5, 6, 4));
+        painter.setBrush(QColor(40, 40, 40));
+        painter.drawEllipse(QPointF(3, 11), 1.2, 1.2);
+        painter.drawEllipse(QPointF(6.5, 11), 1.2, 1.2);
+        painter.setPen(QPen(QColor(0, 120, 0), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(QRectF(7, 1, 7, 8), 0, 180 * 16);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 120, 0));
+        painter.drawPolygon(QPolygonF{{5, 5}, {9.5, 5}, {7.2, 8.5}});
+        break;
     case 9: // cascade
         drawSmallWindow(painter, QRectF(1.5, 1.5, 9, 7));
         drawSmallWindow(painter, QRectF(3.5, 4.5, 9, 7));

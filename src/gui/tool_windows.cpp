@@ -5,6 +5,7 @@
 #include "gui/tgrafat.h"
 #include "gui/tgrafst.h"
 #include "gui/tgrafvt.h"
+#include "gui/tmsimret.h"
 #include "gui/ttabellas.h"
 
 // One case per window kind: each creates its window once it is built.
@@ -20,7 +21,7 @@ ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
     case WindowVelocityGraph: return new Tgrafvt(shell);
     case WindowAccelerationGraph: return new Tgrafat(shell);
     case WindowConclusions: return new Tfine(shell);
-    case WindowSimulation: return nullptr;
+    case WindowSimulation: return new Tmsimret(shell);
     case WindowPrintPreview: return nullptr;
     }
     return nullptr;
@@ -36,7 +37,7 @@ bool isToolWindowBuilt(WindowKind kind)
     case WindowVelocityGraph: return true;
     case WindowAccelerationGraph: return true;
     case WindowConclusions: return true;
-    case WindowSimulation: return false;
+    case WindowSimulation: return true;
     case WindowPrintPreview: return false;
     }
     return false;
