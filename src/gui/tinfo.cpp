@@ -83,7 +83,9 @@ Tinfo::Tinfo(std::uint8_t language, QWidget* parent) : MessageWindow(language, 4
     setMouseTracking(true);
 
     QFont normal = font();
+    normal.setPointSize(8);
     normal.setBold(false);
+    setFont(normal);
     QFont bold = normal;
     bold.setBold(true);
 
