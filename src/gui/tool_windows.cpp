@@ -5,6 +5,7 @@
 #include "gui/tgrafat.h"
 #include "gui/tgrafst.h"
 #include "gui/tgrafvt.h"
+#include "gui/tguida.h"
 #include "gui/tmsimret.h"
 #include "gui/ttabellas.h"
 
@@ -15,7 +16,7 @@ ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
 {
     switch (kind) {
     case WindowDataEntry: return new Timdati(shell);
-    case WindowGuide: return nullptr;
+    case WindowGuide: return new Tguida(shell);
     case WindowTables: return new TTabellas(shell);
     case WindowPositionGraph: return new Tgrafst(shell);
     case WindowVelocityGraph: return new Tgrafvt(shell);
@@ -31,7 +32,7 @@ bool isToolWindowBuilt(WindowKind kind)
 {
     switch (kind) {
     case WindowDataEntry: return true;
-    case WindowGuide: return false;
+    case WindowGuide: return true;
     case WindowTables: return true;
     case WindowPositionGraph: return true;
     case WindowVelocityGraph: return true;

@@ -27,6 +27,7 @@
 #include "gui/dialogs.h"
 #include "gui/file_commands.h"
 #include "gui/help_window.h"
+#include "gui/info_commands.h"
 #include "gui/language.h"
 #include "gui/modal.h"
 #include "gui/pictures.h"
@@ -282,15 +283,14 @@ void Trot::buildMenus()
     addCommand(windowMenu_, "Chiudetutto1", 0, -1, [this] { closeAll(); });
     connect(windowMenu_, &QMenu::aboutToShow, this, [this] { updateWindowList(); });
 
-    // The guide, the about window and the maker's addresses are not part of this build.
     QMenu* help = addSubmenu(bar, "aiuto", 0);
     addCommand(help, "Guida1", 0, 12, [this] { openHelp(0); });
     separator(help, "N9");
-    enableFor(addCommand(help, "email1", 0, -1, [] {}), false);
+    addCommand(help, "email1", 0, -1, [this] { email1Click(*this, this); });
     separator(help, "N8");
-    enableFor(addCommand(help, "KWHomepage1", 0, -1, [] {}), false);
+    addCommand(help, "KWHomepage1", 0, -1, [this] { KWHomepage1Click(*this, this); });
     separator(help, "N7");
-    enableFor(addCommand(help, "Informazioni1", 0, -1, [] {}), false);
+    addCommand(help, "Informazioni1", 0, -1, [this] { Informazioni1Click(*this, this); });
 }
 
 void Trot::buildStatusBar()
