@@ -5,6 +5,7 @@
 #include "gui/tgrafat.h"
 #include "gui/tgrafst.h"
 #include "gui/tgrafvt.h"
+#include "gui/tstampaf.h"
 #include "gui/ttabellas.h"
 
 // One case per window kind: each creates its window once it is built.
@@ -21,7 +22,7 @@ ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
     case WindowAccelerationGraph: return new Tgrafat(shell);
     case WindowConclusions: return new Tfine(shell);
     case WindowSimulation: return nullptr;
-    case WindowPrintPreview: return nullptr;
+    case WindowPrintPreview: return new Tstampaf(shell);
     }
     return nullptr;
 }
@@ -37,7 +38,7 @@ bool isToolWindowBuilt(WindowKind kind)
     case WindowAccelerationGraph: return true;
     case WindowConclusions: return true;
     case WindowSimulation: return false;
-    case WindowPrintPreview: return false;
+    case WindowPrintPreview: return true;
     }
     return false;
 }
