@@ -48,7 +48,7 @@ bool endsWith(const std::string& text, std::string_view suffix)
         return false;
     }
     return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 ReportOptions parseReportOptions(const Arguments& args)

@@ -162,14 +162,18 @@ void TstampafTest::printsTheInvertedPageOnOnePdfPage()
     const QImage paper(dir.filePath(QStringLiteral("page.png")));
     QVERIFY(!paper.isNull());
     QRect marks;
+    int dark = 0;
     for (int y = 0; y < paper.height(); ++y) {
         for (int x = 0; x < paper.width(); ++x) {
             if (qGray(paper.pixel(x, y)) < 100) {
                 marks |= QRect(x, y, 1, 1);
+                ++dark;
             }
         }
     }
     QVERIFY(!marks.isEmpty());
+    // Inverted: the black page is white paper, only the text is dark.
+    QVERIFY2(dark * 10 < marks.width() * marks.height(), qPrintable(QString::number(dark)));
     QVERIFY2(marks.width() <= 356 && marks.height() <= 636,
              qPrintable(QStringLiteral("%1 x %2").arg(marks.width()).arg(marks.height())));
     QVERIFY2(marks.width() > 150 && marks.height() > 400,
