@@ -1,9 +1,11 @@
 #include "gui/tstampaf.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFrame>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QResizeEvent>
@@ -25,6 +27,7 @@ namespace {
 constexpr int kBarHeight = 29;
 constexpr QSize kPreviewNoteSize(185, 41);
 constexpr QSize kPrinterNoteSize(241, 49);
+constexpr int kNoteMargin = 4;
 
 QRect toQRect(const Rectangle& r)
 {
@@ -95,18 +98,23 @@ Tstampaf::Tstampaf(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowPrin
     panel1_ = new QFrame(this);
     panel1_->setObjectName(QStringLiteral("Panel1"));
     panel1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel1_->resize(kPrinterNoteSize);
     auto* notes = new QVBoxLayout(panel1_);
-    notes->setContentsMargins(4, 4, 4, 4);
+    notes->setContentsMargins(kNoteMargin, kNoteMargin, kNoteMargin, kNoteMargin);
     notes->setSpacing(0);
-    QLabel* label1 = noteLabel(texts::kBlackAndWhiteNote, bold, panel1_);
+    QFont small = bold;
+    small.setPointSize(8);
+    QLabel* label1 = noteLabel(texts::kBlackAndWhiteNote, small, panel1_);
     label1->setObjectName(QStringLiteral("Label1"));
-    QLabel* label2 = noteLabel(texts::kFasterPrintNote, bold, panel1_);
+    QLabel* label2 = noteLabel(texts::kFasterPrintNote, small, panel1_);
     label2->setObjectName(QStringLiteral("Label2"));
+    // Never narrower than its longer note, so no word is cut off.
+    int width = kPrinterNoteSize.width();
     for (QLabel* label : {label1, label2}) {
         label->setAlignment(Qt::AlignCenter);
         notes->addWidget(label);
+        width = std::max(width, label->sizeHint().width() + 2 * (kNoteMargin + panel1_->frameWidth()));
     }
+    panel1_->resize(width, kPrinterNoteSize.height());
     panel1_->hide();
 
     resize(printing::kPreviewWidth, printing::kPreviewHeight);
@@ -116,7 +124,7 @@ void Tstampaf::formActivate() { update(); }
 
 void Tstampaf::aiutoClick() { shell().openHelp(texts::kPrintPreviewHelpContext); }
 
-bool Tstampaf::formPaint()
+bool Tstampaf::showNotes()
 {
     if (closing_) {
         return false;
@@ -142,7 +150,6 @@ bool Tstampaf::formPaint()
     panel1_->move(places.printerNote.x, places.printerNote.y);
     panel3_->show();
     panel1_->show();
-    composePage();
     return true;
 }
 
@@ -168,15 +175,20 @@ void Tstampaf::refuse()
     shell().showMessage(std::string(texts::kInvalidDataItalian), "");
 }
 
-void Tstampaf::paintEvent(QPaintEvent* /*event*/)
+void Tstampaf::paintEvent(QPaintEvent* event)
 {
-    if (!formPaint()) {
+    if (!showNotes()) {
         return;
     }
+    // A repaint beside the page (a tool button's hover, a note) shows nothing of it.
+    const QRect preview = toQRect(printing::previewRect(width(), height()));
+    if (!event->region().intersects(preview)) {
+        return;
+    }
+    composePage();
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(toQRect(printing::previewRect(width(), height())),
-                      shell().sharedBitmap(printing::kPageImage));
+    painter.drawImage(preview, shell().sharedBitmap(printing::kPageImage));
 }
 
 void Tstampaf::resizeEvent(QResizeEvent* event)

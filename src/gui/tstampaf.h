@@ -20,10 +20,6 @@ public:
     // Each activation shows the current motion and the graphs as last drawn.
     void formActivate() override;
 
-    // Composes the page into image 8 and places the two notes; false (with the
-    // buttons disabled) while the motion is not confirmed.
-    bool formPaint();
-
     void stampaClick();
     void aiutoClick();
 
@@ -32,6 +28,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Refuses an unconfirmed motion (false, the buttons disabled) or places
+    // and shows the two notes.
+    bool showNotes();
+    // The page into image 8, from the record and the graphs' print copies.
     void composePage();
     void refuse();
 

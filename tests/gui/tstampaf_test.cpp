@@ -78,7 +78,11 @@ void TstampafTest::composesThePageAndShowsItReduced()
     auto* panel1 = child(window, "Panel1");
     QVERIFY(panel3->isVisible() && panel1->isVisible());
     QCOMPARE(panel3->geometry(), QRect(392 - 185 / 2, 367 / 3, 185, 41));
-    QCOMPARE(panel1->geometry(), QRect(392 - 241 / 2, 3 * 367 / 4, 241, 49));
+    // 241 x 49, wider only as far as its longer note needs.
+    QCOMPARE(panel1->geometry(), QRect(392 - panel1->width() / 2, 3 * 367 / 4, panel1->width(), 49));
+    QVERIFY(panel1->width() >= 241);
+    auto* label1 = window->findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(label1->width() >= label1->sizeHint().width());
     QVERIFY(child(window, "stampa")->isEnabled());
     QVERIFY(shell.messages.empty());
 }
@@ -95,7 +99,7 @@ void TstampafTest::resizingRecomposesAndMovesTheNotes()
     window->grab();
     QCOMPARE(shell.sharedBitmap(printing::kPageImage).size(), QSize(1200, 1600));
     QCOMPARE(child(window, "panel3")->pos(), QPoint(450 - 92, 133));
-    QCOMPARE(child(window, "Panel1")->pos(), QPoint(450 - 120, 300));
+    QCOMPARE(child(window, "Panel1")->pos(), QPoint(450 - child(window, "Panel1")->width() / 2, 300));
     QVERIFY(child(window, "panel3")->isVisible());
 }
 
