@@ -1,45 +1,26 @@
 // What the user waits for at every repaint of the print preview: the page as a
 // Scene, its replay onto image 8 with the three graphs' print copies, and the
 // reduced copy into the window.
-#include <benchmark/benchmark.h>
-
 #include <array>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "conclusions/conclusions.h"
 #include "graphs/graph_scene.h"
-#include "motion/derived.h"
-#include "motion/numbers.h"
 #include "printing/print_page.h"
 #include "render/scene_painter.h"
+#include "support/bench_support.h"
 
 namespace {
 
 using namespace quivela;
 
-// 99 measured positions of an accelerated motion with errors on both axes,
-// confirmed by hand and classified.
+// The measured motion, classified with every question answered OK.
 Lab benchLab()
 {
-    Lab lab;
-    MotionRecord& m = lab.motion;
-    m.rowCount = 99;
-    m.positionErrorMode = ErrorEqualAbsolute;
-    m.timeErrorMode = ErrorEqualAbsolute;
-    for (int i = 1; i <= 99; ++i) {
-        const double t = 0.5 * (i - 1);
-        const double s = 3.0 + 2.0 * t + 0.8 * t * t + ((i % 3) - 1) * 0.4;
-        m.setCell(MotionColumn::position, i, formatNumber(s), static_cast<float>(s));
-        m.setCell(MotionColumn::positionError, i, errorText(1.5), 1.5F);
-        m.setCell(MotionColumn::time, i, formatNumber(t), static_cast<float>(t));
-        m.setCell(MotionColumn::timeError, i, errorText(0.1), 0.1F);
-    }
-    computeDerivedQuantities(m);
-    m.dataConfirmed = true;
-    conclusions::evaluateConclusions(m, Italian, [](const conclusions::LineQuestion&) { return true; });
+    Lab lab = bench::measuredAcceleratedLab();
+    conclusions::evaluateConclusions(lab.motion, Italian, [](const conclusions::LineQuestion&) { return true; });
     return lab;
 }
 
@@ -89,14 +70,4 @@ BENCHMARK(BM_PrintPreviewRepaint)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return quivela::bench::runBenchmarks(argc, argv); }

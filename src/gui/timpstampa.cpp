@@ -1,16 +1,13 @@
 #include "gui/timpstampa.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
-#include <QWhatsThis>
 
 #include "gui/pictures.h"
 #include "gui/qt_text.h"
+#include "gui/dialog_support.h"
 #include "gui/shell.h"
 #include "texts/print_texts.h"
 
@@ -89,26 +86,13 @@ void Timpstampa::BitBtn1Click()
 
 bool Timpstampa::event(QEvent* event)
 {
-    // The title bar's help button and F1 open the list's help topic.
-    if (event->type() == QEvent::EnterWhatsThisMode) {
-        QWhatsThis::leaveWhatsThisMode();
-        shell_.openHelp(texts::kPrintSizeHelpContext);
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        shell_.openHelp(texts::kPrintSizeHelpContext);
-        return true;
-    }
-    return QDialog::event(event);
+    return openHelpOnRequest(event, shell_, texts::kPrintSizeHelpContext) || QDialog::event(event);
 }
 
 void Timpstampa::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    centreOnScreen(*this);
 }
 
 } // namespace quivela::gui

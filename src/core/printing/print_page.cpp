@@ -30,24 +30,15 @@ int toPixel(long double value)
 struct TablePlace {
     TablePage page;
     std::string_view header;
+    std::string MotionRecord::*unit;
     int headerTopQuarters; // header at (n H) div 4
 };
 
 constexpr std::array<TablePlace, kTablePages> kTablePlaces{{
-    {TablePositionTime, texts::kPagePositionHeader, 1},
-    {TableVelocityTime, texts::kPageVelocityHeader, 5},
-    {TableAccelerationTime, texts::kPageAccelerationHeader, 9},
+    {TablePositionTime, texts::kPagePositionHeader, &MotionRecord::lengthUnit, 1},
+    {TableVelocityTime, texts::kPageVelocityHeader, &MotionRecord::velocityUnit, 5},
+    {TableAccelerationTime, texts::kPageAccelerationHeader, &MotionRecord::accelerationUnit, 9},
 }};
-
-const std::string& unitOf(const MotionRecord& motion, TablePage page)
-{
-    switch (page) {
-    case TableVelocityTime: return motion.velocityUnit;
-    case TableAccelerationTime: return motion.accelerationUnit;
-    case TablePositionTime: break;
-    }
-    return motion.lengthUnit;
-}
 
 void addGraphs(Scene& scene, const PageView& view)
 {
@@ -75,7 +66,7 @@ std::array<int, 3> addTables(Scene& scene, const MotionRecord& motion, const Pag
     std::array<int, 3> written{};
     for (const TablePlace& place : kTablePlaces) {
         const int top = place.headerTopQuarters * H / 4;
-        scene.add(Text{{W / 10, top}, std::string(place.header) + unitOf(motion, place.page)}, style);
+        scene.add(Text{{W / 10, top}, std::string(place.header) + motion.*place.unit}, style);
         scene.add(Text{{W / 2, top}, std::string(texts::kPageTimeHeader)}, style);
         const MotionTable table = motionTable(motion, place.page);
         const int rows = std::clamp(r - static_cast<int>(place.page), 0, static_cast<int>(table.rows.size()));
