@@ -1,37 +1,21 @@
 // What the user waits for at every repaint of a graph window: the Scene, its
 // replay onto the working image and the print copy, and the copy into the window.
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "graphs/graph_scene.h"
-#include "motion/derived.h"
-#include "motion/numbers.h"
 #include "render/scene_painter.h"
+#include "support/bench_support.h"
 
 namespace {
 
 using namespace quivela;
 
-// 99 measured positions of an accelerated motion with errors on both axes,
-// confirmed by hand and classified (so the law curve is drawn).
+// The measured motion, classified as uniformly accelerated (so the law curve is drawn).
 Lab benchLab()
 {
-    Lab lab;
+    Lab lab = bench::measuredAcceleratedLab();
     MotionRecord& m = lab.motion;
-    m.rowCount = 99;
-    for (int i = 1; i <= 99; ++i) {
-        const double t = 0.5 * (i - 1);
-        const double s = 3.0 + 2.0 * t + 0.8 * t * t + ((i % 3) - 1) * 0.4;
-        m.setCell(MotionColumn::position, i, formatNumber(s), static_cast<float>(s));
-        m.setCell(MotionColumn::positionError, i, errorText(1.5), 1.5F);
-        m.setCell(MotionColumn::time, i, formatNumber(t), static_cast<float>(t));
-        m.setCell(MotionColumn::timeError, i, errorText(0.1), 0.1F);
-    }
-    computeDerivedQuantities(m);
-    m.dataConfirmed = true;
     m.conclusionsReady = true;
     m.motionKind = 2;
     m.lawS0 = 3.0F;
@@ -82,14 +66,4 @@ BENCHMARK(BM_GraphRepaint)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return quivela::bench::runBenchmarks(argc, argv); }

@@ -20,7 +20,10 @@ const char* const kUsage =
     "  conclude FILE.qvl|ENTRY.json [--accept yes|no]\n"
     "  graph s-t|v-t|a-t FILE.qvl -o OUT.png [--size WxH] [--fit parabola|line] [--manual SHIFT,ROTATION] "
     "[--print-copy]\n"
-    "  report FILE.qvl|ENTRY.json -o OUT.pdf|OUT.png [--size WxH]\n"
+    "  report FILE.qvl|ENTRY.json -o OUT.pdf|OUT.png [--size WxH] [--accept yes|no]\n"
+    "      the print page (tables, graphs, conclusions) of a WxH preview (523x367): a PNG of the page\n"
+    "      as composed, white on black, or a PDF printed as the print button does (inverted, print\n"
+    "      size 8, 1200 dpi); --accept answers the conclusions' questions (default no)\n"
     "Without a command, quivela starts the desktop program.\n";
 
 using Command = std::function<int(CliContext&, const Arguments&)>;
@@ -35,12 +38,6 @@ const std::map<std::string, Command>& commandTable()
 }
 
 } // namespace
-
-int notAvailable(CliContext& context, const std::string& command)
-{
-    context.err << "quivela: the command '" << command << "' is not available in this build\n";
-    return ExitUsage;
-}
 
 bool wantsCommandLine(int argc, char** argv)
 {

@@ -1,7 +1,205 @@
+// quivela report FILE.qvl|ENTRY.json -o OUT.pdf|OUT.png [--size WxH] [--accept yes|no]
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "cli/command_options.h"
 #include "cli/commands.h"
+#include "cli/entry_input.h"
+#include "cli/json_writer.h"
+#include "cli/motion_file_input.h"
+#include "conclusions/conclusions.h"
+#include "graphs/graph_scene.h"
+#include "printing/print_page.h"
+#include "render/scene_painter.h"
 
 namespace quivela::cli {
 
-int runReport(CliContext& context, const Arguments& /*args*/) { return notAvailable(context, "report"); }
+namespace {
+
+// The page is 2W x 4H: at this side it is already a 4096 x 8192 image.
+constexpr int kLargestSide = 2048;
+// A printer set to high resolution, as the desktop program's printer is.
+constexpr int kPrinterDotsPerInch = 1200;
+
+// The graph windows' client sizes when they open.
+constexpr std::array<printing::ImageSize, 3> kGraphWindowSizes{{{542, 354}, {539, 369}, {532, 353}}};
+
+enum class Format { png, pdf };
+
+struct ReportOptions {
+    std::string input;
+    std::string output;
+    Format format = Format::png;
+    int width = printing::kPreviewWidth;
+    int height = printing::kPreviewHeight;
+    bool accept = false;
+};
+
+bool endsWith(const std::string& text, std::string_view suffix)
+{
+    if (text.size() < suffix.size()) {
+        return false;
+    }
+    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+ReportOptions parseReportOptions(const Arguments& args)
+{
+    const CommandOptions options = parseOptions(args, {"-o", "--size", "--accept"});
+    if (options.plain.size() != 1) {
+        throw UsageError("give one motion: report FILE.qvl|ENTRY.json -o OUT.pdf|OUT.png [--size WxH] "
+                         "[--accept yes|no]");
+    }
+    ReportOptions report;
+    report.input = options.plain[0];
+    report.output = options.required("-o");
+    if (endsWith(report.output, ".png")) {
+        report.format = Format::png;
+    } else if (endsWith(report.output, ".pdf")) {
+        report.format = Format::pdf;
+    } else {
+        throw UsageError("-o names a .png or a .pdf file (got '" + report.output + "')");
+    }
+    if (const auto size = options.value("--size")) {
+        const auto x = size->find('x');
+        if (x == std::string::npos) {
+            throw UsageError("--size wants WxH, e.g. 523x367 (got '" + *size + "')");
+        }
+        report.width = wholeNumber(size->substr(0, x), 1, kLargestSide, "--size width");
+        report.height = wholeNumber(size->substr(x + 1), 1, kLargestSide, "--size height");
+    }
+    if (const auto accept = options.value("--accept")) {
+        if (*accept != "yes" && *accept != "no") {
+            throw UsageError("--accept needs yes or no");
+        }
+        report.accept = *accept == "yes";
+    }
+    return report;
+}
+
+// The graphs' print copies as freshly opened graph windows draw them.
+std::array<QImage, 3> drawPrintCopies(Lab& lab, const TextMeasure& measure)
+{
+    std::array<QImage, 3> copies;
+    for (std::size_t kind = 0; kind < copies.size(); ++kind) {
+        graphs::GraphView view;
+        view.width = kGraphWindowSizes[kind].width;
+        view.height = kGraphWindowSizes[kind].height;
+        const graphs::GraphPicture picture = graphs::buildGraph(lab, static_cast<GraphKind>(kind), view, measure);
+        if (!picture.refused) {
+            render::replayOnto(picture.scene, copies[kind], Target::Print);
+        }
+    }
+    return copies;
+}
+
+void writePdf(const ReportOptions& options, const QImage& page, const Rectangle& target)
+{
+    QPdfWriter writer(QString::fromStdString(options.output));
+    writer.setResolution(kPrinterDotsPerInch);
+    writer.setCreator(QStringLiteral("Quivela"));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        throw UsageError("cannot write '" + options.output + "'");
+    }
+    // As the print: the black page on white paper, every colour as its complement.
+    Scene print;
+    print.add(Blit{printing::kPageImage, target.topLeft, target.bottomRight, BlitMode::Invert}, Style{});
+    render::replay(print, painter, Target::Working, [&page](int image) {
+        return image == printing::kPageImage ? &page : nullptr;
+    });
+    if (!painter.end()) {
+        throw UsageError("cannot write '" + options.output + "'");
+    }
+}
+
+} // namespace
+
+int runReport(CliContext& context, const Arguments& args)
+{
+    const ReportOptions options = parseReportOptions(args);
+    if (const auto refusal = loadMotionOrEntry(context, options.input)) {
+        return printRefusal(context, *refusal);
+    }
+    Lab& lab = context.lab;
+    const conclusions::Conclusions result = conclusions::evaluateConclusions(
+        lab.motion, lab.language, [&options](const conclusions::LineQuestion&) { return options.accept; });
+    if (result.outcome == conclusions::Outcome::refused) {
+        throw UsageError("the motion is not confirmed");
+    }
+
+    const render::QtTextMeasure measure;
+    const std::array<QImage, 3> copies = drawPrintCopies(lab, measure);
+    printing::PageView view{options.width, options.height, {}};
+    for (std::size_t kind = 0; kind < copies.size(); ++kind) {
+        if (!copies[kind].isNull()) {
+            view.graphSizes[kind] = {copies[kind].width(), copies[kind].height()};
+        }
+    }
+    const printing::PrintPage page = printing::buildPrintPage(lab.motion, view, measure);
+    QImage pageImage;
+    render::replayOnto(page.scene, pageImage, Target::Working, [&copies](int image) -> const QImage* {
+        const int kind = image - graphs::printImage(GraphPosition);
+        return kind >= 0 && kind < 3 ? &copies[static_cast<std::size_t>(kind)] : nullptr;
+    });
+
+    const Rectangle target = printing::printTarget(options.width, options.height, lab.printSize);
+    if (options.format == Format::png) {
+        if (!pageImage.save(QString::fromStdString(options.output), "PNG")) {
+            throw UsageError("cannot write '" + options.output + "'");
+        }
+    } else {
+        writePdf(options, pageImage, target);
+    }
+
+    const MotionRecord& m = lab.motion;
+    if (context.json) {
+        JsonWriter json(context.out);
+        json.beginObject().key("report").beginObject();
+        json.key("output").value(options.output);
+        json.key("format").value(options.format == Format::png ? "png" : "pdf");
+        json.key("width").value(options.width);
+        json.key("height").value(options.height);
+        json.key("pageWidth").value(page.scene.width);
+        json.key("pageHeight").value(page.scene.height);
+        if (options.format == Format::pdf) {
+            json.key("printSize").value(static_cast<int>(lab.printSize));
+            json.key("printWidth").value(target.bottomRight.x);
+            json.key("printHeight").value(target.bottomRight.y);
+            json.key("dotsPerInch").value(kPrinterDotsPerInch);
+        }
+        json.key("tableRows").beginArray();
+        for (int rows : page.tableRows) {
+            json.value(rows);
+        }
+        json.endArray();
+        json.key("motionKind").value(static_cast<int>(m.motionKind));
+        json.key("conclusions").value(m.conclusionLines[0]);
+        json.key("questions").value(static_cast<int>(result.questions.size()));
+        json.endObject().endObject();
+        context.out << "\n";
+        return ExitDone;
+    }
+    context.out << options.output << ": the print page of a " << options.width << " x " << options.height
+                << " preview, ";
+    if (options.format == Format::png) {
+        context.out << page.scene.width << " x " << page.scene.height << " pixels, white on black\n";
+    } else {
+        context.out << "printed at size " << static_cast<int>(lab.printSize) << " into " << target.bottomRight.x
+                    << " x " << target.bottomRight.y << " printer pixels at " << kPrinterDotsPerInch << " dpi\n";
+    }
+    context.out << "tables: " << page.tableRows[0] << ", " << page.tableRows[1] << ", " << page.tableRows[2]
+                << " rows\n";
+    context.out << m.conclusionLines[0] << "\n";
+    return ExitDone;
+}
 
 } // namespace quivela::cli

@@ -13,7 +13,4 @@ int runConclude(CliContext& context, const Arguments& args);
 int runGraph(CliContext& context, const Arguments& args);
 int runReport(CliContext& context, const Arguments& args);
 
-// For commands not part of this build yet.
-int notAvailable(CliContext& context, const std::string& command);
-
 } // namespace quivela::cli

@@ -1,8 +1,15 @@
 #include "gui/dialogs.h"
+#include "gui/modal.h"
+#include "gui/timpstampa.h"
 
 namespace quivela::gui {
 
-bool isPrintSizeDialogBuilt() { return false; }
-void runPrintSizeDialog(Shell& /*shell*/, QWidget* /*parent*/) {}
+bool isPrintSizeDialogBuilt() { return true; }
+
+void runPrintSizeDialog(Shell& shell, QWidget* parent)
+{
+    Timpstampa dialog(shell, parent);
+    runModal(dialog);
+}
 
 } // namespace quivela::gui

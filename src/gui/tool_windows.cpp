@@ -7,6 +7,7 @@
 #include "gui/tgrafvt.h"
 #include "gui/tguida.h"
 #include "gui/tmsimret.h"
+#include "gui/tstampaf.h"
 #include "gui/ttabellas.h"
 
 // One case per window kind: each creates its window once it is built.
@@ -23,7 +24,7 @@ ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
     case WindowAccelerationGraph: return new Tgrafat(shell);
     case WindowConclusions: return new Tfine(shell);
     case WindowSimulation: return new Tmsimret(shell);
-    case WindowPrintPreview: return nullptr;
+    case WindowPrintPreview: return new Tstampaf(shell);
     }
     return nullptr;
 }
@@ -39,7 +40,7 @@ bool isToolWindowBuilt(WindowKind kind)
     case WindowAccelerationGraph: return true;
     case WindowConclusions: return true;
     case WindowSimulation: return true;
-    case WindowPrintPreview: return false;
+    case WindowPrintPreview: return true;
     }
     return false;
 }

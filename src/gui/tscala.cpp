@@ -1,17 +1,14 @@
 #include "gui/tscala.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QWhatsThis>
 
+#include "gui/dialog_support.h"
 #include "gui/shell.h"
 #include "texts/graph_texts.h"
 #include "texts/shell_texts.h"
@@ -86,26 +83,13 @@ void Tscala::BitBtn2Click()
 
 bool Tscala::event(QEvent* event)
 {
-    // The title bar's help button and F1 open the dialog's help topic.
-    if (event->type() == QEvent::EnterWhatsThisMode) {
-        QWhatsThis::leaveWhatsThisMode();
-        shell_.openHelp(kHelpContext);
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        shell_.openHelp(kHelpContext);
-        return true;
-    }
-    return QDialog::event(event);
+    return openHelpOnRequest(event, shell_, kHelpContext) || QDialog::event(event);
 }
 
 void Tscala::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
+    centreOnScreen(*this);
 }
 
 } // namespace quivela::gui

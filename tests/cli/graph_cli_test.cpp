@@ -9,6 +9,7 @@
 #include "files/motion_file.h"
 #include "motion/derived.h"
 #include "motion/numbers.h"
+#include "support/png_size.h"
 #include "support/run_binary.h"
 
 namespace quivela::test {
@@ -40,23 +41,6 @@ protected:
 
     std::string dir_;
 };
-
-// Width and height from a PNG's header chunk.
-std::pair<int, int> pngSize(const std::string& file)
-{
-    const std::string bytes = readWholeFile(file);
-    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0 || bytes.compare(12, 4, "IHDR") != 0) {
-        return {-1, -1};
-    }
-    auto word = [&](std::size_t at) {
-        int value = 0;
-        for (std::size_t i = 0; i < 4; ++i) {
-            value = value * 256 + static_cast<unsigned char>(bytes[at + i]);
-        }
-        return value;
-    };
-    return {word(16), word(20)};
-}
 
 TEST_F(GraphCliTest, DrawsAPngOfTheAskedSize)
 {

@@ -1,0 +1,49 @@
+#pragma once
+// The print preview: composes the page of tables, graphs and conclusions into
+// shared image 8 at every repaint, shows it reduced in the left half and
+// prints it at the chosen print size.
+#include "gui/tool_window.h"
+#include "render/scene_painter.h"
+
+class QFrame;
+class QLabel;
+class QToolBar;
+class QToolButton;
+
+namespace quivela::gui {
+
+class Tstampaf : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit Tstampaf(Shell& shell, QWidget* parent = nullptr);
+
+    // Each activation shows the current motion and the graphs as last drawn.
+    void formActivate() override;
+
+    void stampaClick();
+    void aiutoClick();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Refuses an unconfirmed motion (false, the buttons disabled) or places
+    // and shows the two notes.
+    bool showNotes();
+    // The page into image 8, from the record and the graphs' print copies.
+    void composePage();
+    void refuse();
+
+    render::QtTextMeasure measure_;
+    QToolBar* barrasotto_ = nullptr;
+    QToolButton* stampa_ = nullptr;
+    QToolButton* aiuto_ = nullptr;
+    QLabel* panel3_ = nullptr;
+    QFrame* panel1_ = nullptr;
+    // The refusal of an unconfirmed motion is said once per opening, not at every repaint.
+    bool refusalShown_ = false;
+    bool closing_ = false;
+};
+
+} // namespace quivela::gui
