@@ -56,7 +56,10 @@ void colour(QWidget* widget, QPalette::ColorRole background, const QColor& back,
 {
     QPalette palette = widget->palette();
     palette.setColor(background, back);
-    palette.setColor(foreground, fore);
+    palette.setColor(QPalette::Active, foreground, fore);
+    palette.setColor(QPalette::Inactive, foreground, fore);
+    // A disabled control (the spinners between "nuovo" and the end of a run) must look it.
+    palette.setColor(QPalette::Disabled, foreground, QColor(128, 128, 128));
     widget->setPalette(palette);
 }
 

@@ -62,6 +62,19 @@ int runToTheEnd(gui::Tmsimret* window, int limit = 5000)
 
 QColor picturePixel(test::TestShell& shell, int x, int y) { return shell.sharedBitmap(4).pixelColor(x, y); }
 
+// How dark the arrow of a spinner's up button is drawn (the grey of its darkest pixel, inside the frame).
+int arrowGrey(QWidget* window, const char* spinner)
+{
+    const QImage image = child<gui::UpDown>(window, spinner)->upButton()->grab().toImage();
+    int darkest = 255;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 3; x < image.width() - 3; ++x) {
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        }
+    }
+    return darkest;
+}
+
 } // namespace
 
 class TmsimretTest : public QObject {
@@ -260,7 +273,11 @@ void TmsimretTest::nuovoPreparesAFreshRailWithTheChosenValues()
     clickArrow(window, "psdue", 1, 3);
     QCOMPARE(boxText(window, "sdue"), QStringLiteral("3"));
 
+    const int enabledArrow = arrowGrey(window, "padue");
     child<QToolButton>(window, "aggiorna")->click();
+    // The spinners wait for the end of the next run, and look it.
+    QVERIFY2(arrowGrey(window, "padue") > enabledArrow + 40,
+             "the disabled arrows fade");
     QCOMPARE(picturePixel(shell, 10, markY), QColor(Qt::black));
     QCOMPARE(picturePixel(shell, 3, 180), QColor(128, 128, 128));
     QCOMPARE(panelText(window, "dvdue"), QStringLiteral("v = 1"));
