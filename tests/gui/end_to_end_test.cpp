@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +19,7 @@
 
 #include "gui/file_commands.h"
 #include "gui/modal.h"
+#include "gui/tmsimret.h"
 #include "gui/tsola.h"
 #include "gui/trot.h"
 
@@ -29,6 +32,7 @@ private slots:
     void cleanup();
     void aLessonFromTypingToPrintingTheLaw();
     void questionsAreAskedOncePerActivation();
+    void aSimulatedRunBecomesTheMotionOfTheLesson();
 
 private:
     void command(const char* name);
@@ -194,6 +198,41 @@ void EndToEndTest::questionsAreAskedOncePerActivation()
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window(WindowDataEntry)->parentWidget()));
     area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window(WindowConclusions)->parentWidget()));
     QCOMPARE(questions_.size(), 2);
+}
+
+void EndToEndTest::aSimulatedRunBecomesTheMotionOfTheLesson()
+{
+    command("Simulazione1");
+    auto* simulation = qobject_cast<gui::Tmsimret*>(window(WindowSimulation));
+    QVERIFY(simulation != nullptr);
+    // Its activation in the frame prepares the rail and shows it.
+    QTRY_COMPARE(simulation->grab().toImage().pixelColor(3, 180), QColor(128, 128, 128));
+    auto* timer = simulation->findChild<QTimer*>(QStringLiteral("cadenza"));
+    simulation->findChild<QToolButton*>(QStringLiteral("partenza"))->click();
+    for (int step = 0; step < 200; ++step) {
+        simulation->cadenzaTimer();
+    }
+    snapshot("5-simulation-running");
+    for (int step = 0; timer->isActive() && step < 10000; ++step) {
+        simulation->cadenzaTimer();
+    }
+    QVERIFY(!timer->isActive());
+    snapshot("6-simulation-ended");
+
+    // v = 10, a = 5 from 0: six seconds marked before the cart leaves the window.
+    QVERIFY(lab_->motion.sourceSimulation && lab_->motion.dataConfirmed);
+    QCOMPARE(int(lab_->motion.simulationRowCount), 6);
+    // Opening the window again relabels the units but keeps the recorded motion whole.
+    trot_->closeAll();
+    command("Simulazione1");
+    command("tabelle");
+    auto* grid = window(WindowTables)->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    QVERIFY(grid != nullptr);
+    QCOMPARE(grid->rowCount(), 6);
+    QCOMPARE(grid->item(5, 0)->text(), QStringLiteral("112.50"));
+    command("Accelerazionetempo2");
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join("; ")));
+    snapshot("7-simulated-motion");
 }
 
 QTEST_MAIN(EndToEndTest)
