@@ -110,6 +110,8 @@ void writePdf(const ReportOptions& options, const QImage& page, const Rectangle&
     if (!painter.begin(&writer)) {
         throw UsageError("cannot write '" + options.output + "'");
     }
+    // Text on a page: no lossy compression around its letters.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     // As the print: the black page on white paper, every colour as its complement.
     Scene print;
     print.add(Blit{printing::kPageImage, target.topLeft, target.bottomRight, BlitMode::Invert}, Style{});

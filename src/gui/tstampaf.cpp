@@ -215,6 +215,8 @@ void Tstampaf::stampaClick()
         shell().showMessage(text(texts::kPrintFailed, l.language), "");
         return;
     }
+    // Text on a page: a printer that takes PDF gets the page without lossy compression.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     // Inverted: the black page prints as white paper, every colour as its complement.
     const Rectangle target = printing::printTarget(width(), height(), l.printSize);
     Scene print;

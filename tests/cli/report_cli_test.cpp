@@ -57,7 +57,10 @@ TEST_F(ReportCliTest, PdfIsOnePagePrintedAtThePrintSize)
     const BinaryRun run = runQuivela("--json report " + path("near_miss.json") + " -o " + pdf);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(contains(run.out, R"j("printSize":8,"printWidth":2134,"printHeight":3817,)j")) << run.out;
-    EXPECT_EQ(readWholeFile(pdf).substr(0, 5), "%PDF-");
+    const std::string bytes = readWholeFile(pdf);
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    // The page is embedded without loss: no JPEG blur around the letters.
+    EXPECT_FALSE(contains(bytes, "/DCTDecode"));
     FILE* info = popen(("pdfinfo '" + pdf + "'").c_str(), "r");
     ASSERT_NE(info, nullptr);
     std::string text;

@@ -2,6 +2,7 @@
 // motion, confirm it, look at the tables, the graphs and the conclusions, save
 // and load it, switch language. Set QUIVELA_SCREENSHOTS to a folder to keep a
 // picture of each step.
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
@@ -152,6 +153,34 @@ void EndToEndTest::aLessonFromTypingToPrintingTheLaw()
     QCOMPARE(conclusions->size(), QSize(540, 369));
     QVERIFY2(conclusions->rect().contains(panel->geometry()), "the panel lies inside the window");
     snapshot("4-conclusions");
+
+    // The print preview puts the graphs as their windows drew them and the conclusions on the page.
+    command("Stampa1");
+    QWidget* preview = window(WindowPrintPreview);
+    QVERIFY(preview != nullptr);
+    QTRY_VERIFY(preview->findChild<QLabel*>(QStringLiteral("panel3"))->isVisible());
+    const QImage& page = trot_->sharedBitmap(8);
+    QCOMPARE(page.size(), QSize(2 * preview->width(), 4 * preview->height()));
+    const auto lit = [&page](const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (qGray(page.pixel(x, y)) > 128) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const int W = preview->width();
+    const int H = preview->height();
+    QVERIFY2(lit(QRect(9 * W / 10, 9 * H / 8, W / 2, H / 2)), "the velocity graph's print copy");
+    QVERIFY2(lit(QRect(0, 17 * H / 5, 2 * W, H / 2)), "the conclusions");
+    snapshot("5-preview");
+    const QString printed = dir_->filePath("page.pdf");
+    trot_->printer().setOutputFileName(printed);
+    preview->findChild<QAbstractButton*>(QStringLiteral("stampa"))->click();
+    QVERIFY(QFileInfo(printed).size() > 0);
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join("; ")));
 
     // Saved and loaded back, the motion comes from the file and the open tables follow it.
     const QString file = dir_->filePath("lesson.qvl");

@@ -199,13 +199,16 @@ void TguidaTest::shippedPagesReachEachOtherAndNoLinkIsBroken()
         shell.lab().language = static_cast<std::uint8_t>(language);
         gui::Tguida guide(shell, shipped.path());
         QTextBrowser* html = viewer(guide);
-        QStringList queue{shownFile(guide)};
+        const QString startPage = shownFile(guide);
+        QStringList queue{startPage};
         while (!queue.isEmpty()) {
             const QString page = queue.takeFirst();
             if (reached.contains(page)) {
                 continue;
             }
             reached.insert(page);
+            // Each language's pages lead only to pages of the same language.
+            QVERIFY2(QFileInfo(page).fileName().startsWith(QFileInfo(startPage).completeBaseName()), qPrintable(page));
             html->setSource(QUrl::fromLocalFile(page));
             QVERIFY2(!shownText(guide).startsWith(missing[language]), qPrintable(page));
             QVERIFY2(!html->documentTitle().isEmpty(), qPrintable(page));

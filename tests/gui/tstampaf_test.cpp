@@ -149,7 +149,10 @@ void TstampafTest::printsTheInvertedPageOnOnePdfPage()
     window->grab();
     window->stampaClick();
     QVERIFY(shell.messages.empty());
-    QVERIFY(QFile::exists(pdf));
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    // Embedded without loss: no JPEG blur around the letters.
+    QVERIFY(!written.readAll().contains("/DCTDecode"));
 
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
