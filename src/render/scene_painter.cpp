@@ -264,6 +264,8 @@ QColor toQColor(const Color& color) { return QColor(color.r, color.g, color.b); 
 
 void replay(const Scene& scene, QPainter& painter, Target target, const ImageSource& images)
 {
+    // On a printer or PDF, copied images stay sharp (no lossy compression).
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     Replayer replayer(painter, images);
     for (const Primitive& primitive : scene.primitives) {
         if (drawsOn(primitive.style.target, target)) {

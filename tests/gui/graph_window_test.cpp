@@ -378,7 +378,12 @@ void GraphWindowTest::printsTheWorkingImage()
     GraphWindow* window = open(shell, WindowPositionGraph);
     button(window, "stampa")->click();
     QVERIFY(shell.messages.empty());
-    QVERIFY(QFile(pdf).size() > 0);
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    // The graph is embedded without loss: no JPEG blur around its lines and labels.
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.size() > 0);
+    QVERIFY(!bytes.contains("/DCTDecode"));
 
     shell.printer().setOutputFileName(dir.filePath(QStringLiteral("missing/graph.pdf")));
     button(window, "stampa")->click();
