@@ -482,9 +482,13 @@ void Trot::closeAll()
     if (mdi_ == nullptr) {
         return;
     }
+    // Each close hands the activation to another window that is about to close
+    // too: it must not evaluate, ask or complain on its way out.
+    closingAll_ = true;
     for (QMdiSubWindow* frame : mdi_->subWindowList(QMdiArea::CreationOrder)) {
         frame->close();
     }
+    closingAll_ = false;
     clockTick();
 }
 
@@ -600,7 +604,7 @@ void Trot::subWindowActivated(QMdiSubWindow* frame)
 {
     // The frame loses and regains activation with the main window itself (a
     // modal box, another program): only a change of child window activates it.
-    if (creating_ || frame == nullptr || frame == lastActivated_) {
+    if (creating_ || closingAll_ || frame == nullptr || frame == lastActivated_) {
         return;
     }
     lastActivated_ = frame;

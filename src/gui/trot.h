@@ -89,6 +89,7 @@ private:
     std::array<QPointer<QMdiSubWindow>, kWindowKinds> frames_{};
     QPointer<QMdiSubWindow> lastActivated_; // the child window activated last
     bool creating_ = false;                 // a tool window is being framed and placed
+    bool closingAll_ = false;               // every tool window is being closed
 
     int splashTicks_ = 0;
     QLabel* splash_ = nullptr;

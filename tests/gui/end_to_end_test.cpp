@@ -34,6 +34,8 @@ private slots:
     void aLessonFromTypingToPrintingTheLaw();
     void questionsAreAskedOncePerActivation();
     void aSimulatedRunBecomesTheMotionOfTheLesson();
+    void closingEveryWindowAsksAndComplainsNothing_data();
+    void closingEveryWindowAsksAndComplainsNothing();
 
 private:
     void command(const char* name);
@@ -262,6 +264,40 @@ void EndToEndTest::aSimulatedRunBecomesTheMotionOfTheLesson()
     command("Accelerazionetempo2");
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join("; ")));
     snapshot("7-simulated-motion");
+}
+
+void EndToEndTest::closingEveryWindowAsksAndComplainsNothing_data()
+{
+    QTest::addColumn<QString>("closer");
+    QTest::addColumn<bool>("spoiled");
+    QTest::newRow("close all, motion refused") << "Chiudetutto1" << true;
+    QTest::newRow("close all, question pending") << "Chiudetutto1" << false;
+    QTest::newRow("language switch, motion refused") << "Italiano1" << true;
+}
+
+void EndToEndTest::closingEveryWindowAsksAndComplainsNothing()
+{
+    QFETCH(QString, closer);
+    QFETCH(bool, spoiled);
+    command("dati1");
+    // One position outside its band: the conclusions ask on every activation.
+    typeMotion({"0", "1", "2", "3", "4.8", "5", "6", "7"});
+    for (const char* name : {"Spaziotempo1", "Velocittempo2", "tabelle", "Stampa1", "Conclusioni1", "dati1"}) {
+        command(name);
+    }
+    QCOMPARE(questions_.size(), 1);
+    if (spoiled) {
+        // A failed confirmation leaves every consumer on a motion it refuses.
+        typeMotion({"0", "1", "x"});
+        QCOMPARE(messages_.size(), 1);
+    }
+    const qsizetype messages = messages_.size();
+
+    // Closing the active data entry first hands the activation to the conclusions.
+    command(qPrintable(closer));
+    QTRY_VERIFY(trot_->findChild<QMdiArea*>()->subWindowList().isEmpty());
+    QCOMPARE(questions_.size(), 1);
+    QVERIFY2(messages_.size() == messages, qPrintable(messages_.join("; ")));
 }
 
 QTEST_MAIN(EndToEndTest)
