@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTime>
@@ -335,6 +336,9 @@ void Trot::showMessage(const std::string& first, const std::string& second)
 
 void Trot::showMessageFull(const std::string& first, const std::string& second)
 {
+    if (quietActivation_) {
+        return;
+    }
     Tsola message(lab_.language, this);
     message.setTexts(QString::fromStdString(first), QString::fromStdString(second));
     runModal(message);
@@ -609,6 +613,11 @@ void Trot::subWindowActivated(QMdiSubWindow* frame)
     }
     lastActivated_ = frame;
     if (auto* window = qobject_cast<ToolWindow*>(frame->widget())) {
+        // A window that refuses the motion closes itself while it activates, and
+        // the frame activates the next window at once: its refusal, for the same
+        // cause the user was just told, closes it without one more box.
+        QScopedValueRollback<bool> quiet(quietActivation_, quietActivation_ || activating_);
+        QScopedValueRollback<bool> activating(activating_, true);
         guarded(this, [window] { window->formActivate(); });
     }
 }

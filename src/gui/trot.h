@@ -90,6 +90,8 @@ private:
     QPointer<QMdiSubWindow> lastActivated_; // the child window activated last
     bool creating_ = false;                 // a tool window is being framed and placed
     bool closingAll_ = false;               // every tool window is being closed
+    bool activating_ = false;               // a tool window runs its activation
+    bool quietActivation_ = false;          // ... handed on by one that closed itself
 
     int splashTicks_ = 0;
     QLabel* splash_ = nullptr;

@@ -36,6 +36,7 @@ private slots:
     void aSimulatedRunBecomesTheMotionOfTheLesson();
     void closingEveryWindowAsksAndComplainsNothing_data();
     void closingEveryWindowAsksAndComplainsNothing();
+    void oneRefusalClosesTheOtherRefusingWindowsQuietly();
 
 private:
     void command(const char* name);
@@ -298,6 +299,30 @@ void EndToEndTest::closingEveryWindowAsksAndComplainsNothing()
     QTRY_VERIFY(trot_->findChild<QMdiArea*>()->subWindowList().isEmpty());
     QCOMPARE(questions_.size(), 1);
     QVERIFY2(messages_.size() == messages, qPrintable(messages_.join("; ")));
+}
+
+void EndToEndTest::oneRefusalClosesTheOtherRefusingWindowsQuietly()
+{
+    command("dati1");
+    typeMotion({"0", "1", "4", "9", "16", "25", "36", "49"});
+    for (const char* name : {"Spaziotempo1", "Velocittempo2", "Accelerazionetempo2", "tabelle", "Conclusioni1", "dati1"}) {
+        command(name);
+    }
+    typeMotion({"0", "1", "x"});
+    QCOMPARE(messages_.size(), 1);
+
+    // The graph refuses and closes; the frame hands the activation on to the next
+    // window, which refuses for the same cause, and so on down the line.
+    auto* area = trot_->findChild<QMdiArea*>();
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window(WindowPositionGraph)->parentWidget()));
+    QTRY_COMPARE(area->subWindowList().size(), 1);
+    QCOMPARE(area->subWindowList().constFirst()->widget(), window(WindowDataEntry));
+    QVERIFY2(messages_.size() == 2, qPrintable(messages_.join("; ")));
+    QCOMPARE(messages_.last(), QStringLiteral("invalid or not confirmed data | "));
+
+    // Refusals the user causes by choosing a window still speak.
+    command("tabelle");
+    QCOMPARE(messages_.size(), 3);
 }
 
 QTEST_MAIN(EndToEndTest)
