@@ -312,6 +312,12 @@ void Tmsimret::aggiornaClick()
 
 void Tmsimret::cadenzaTimer()
 {
+    // A modal window waits for the user, maybe halfway through reading the motion
+    // (a question of the conclusions): the run holds still until it closes, so
+    // that its end cannot replace the motion beneath it.
+    if (QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
     const simulation::StepEvent event = rail_.advance(width(), lab().motion);
     switch (event.kind) {
     case simulation::StepKind::Idle: break;

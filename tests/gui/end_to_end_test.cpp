@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "gui/file_commands.h"
@@ -37,6 +38,7 @@ private slots:
     void closingEveryWindowAsksAndComplainsNothing_data();
     void closingEveryWindowAsksAndComplainsNothing();
     void oneRefusalClosesTheOtherRefusingWindowsQuietly();
+    void aRunDoesNotReplaceTheMotionWhileAQuestionWaits();
 
 private:
     void command(const char* name);
@@ -51,6 +53,7 @@ private:
     QStringList messages_;
     QStringList questions_;
     bool answer_ = true;
+    std::function<void()> whileAsking_; // what goes on while a question waits
 };
 
 void EndToEndTest::init()
@@ -61,6 +64,7 @@ void EndToEndTest::init()
     QDir::setCurrent(dir_->path());
     messages_.clear();
     questions_.clear();
+    whileAsking_ = {};
     gui::setModalHook([this](QDialog& dialog) -> std::optional<int> {
         if (auto* message = qobject_cast<gui::Tsola*>(&dialog)) {
             messages_ << message->Label1->text() + " | " + message->Label2->text();
@@ -68,6 +72,9 @@ void EndToEndTest::init()
         }
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             questions_ << box->text();
+            if (whileAsking_) {
+                whileAsking_();
+            }
             for (QAbstractButton* button : box->buttons()) {
                 if (button->text() == (answer_ ? "OK" : "No")) {
                     button->click();
@@ -323,6 +330,37 @@ void EndToEndTest::oneRefusalClosesTheOtherRefusingWindowsQuietly()
     // Refusals the user causes by choosing a window still speak.
     command("tabelle");
     QCOMPARE(messages_.size(), 3);
+}
+
+void EndToEndTest::aRunDoesNotReplaceTheMotionWhileAQuestionWaits()
+{
+    command("dati1");
+    typeMotion({"0", "1", "2", "3", "4.8", "5", "6", "7"});
+    command("Simulazione1");
+    auto* simulation = qobject_cast<gui::Tmsimret*>(window(WindowSimulation));
+    QVERIFY(simulation != nullptr);
+    simulation->findChild<QToolButton*>(QStringLiteral("partenza"))->click();
+    simulation->findChild<QTimer*>(QStringLiteral("cadenza"))->stop(); // the test ticks it
+    // The student takes time over the question: long enough for a whole run.
+    whileAsking_ = [simulation] {
+        for (int step = 0; step < 10000; ++step) {
+            simulation->cadenzaTimer();
+        }
+    };
+    answer_ = false;
+
+    command("Conclusioni1");
+    // The conclusions are those of the typed motion they asked about ...
+    QCOMPARE(questions_.size(), 1);
+    QVERIFY(!lab_->motion.sourceSimulation);
+    QCOMPARE(int(lab_->motion.motionKind), 2);
+    QVERIFY(lab_->motion.conclusionsReady);
+
+    // ... and the run, held while the question waited, ends afterwards and voids them.
+    whileAsking_();
+    QVERIFY(lab_->motion.sourceSimulation);
+    QCOMPARE(int(lab_->motion.simulationRowCount), 6);
+    QVERIFY(!lab_->motion.conclusionsReady);
 }
 
 QTEST_MAIN(EndToEndTest)
