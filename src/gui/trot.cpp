@@ -416,6 +416,7 @@ void Trot::openOrRaise(WindowKind kind)
             }
             mdi_->setActiveSubWindow(frame);
             frame->raise();
+            keepKeyboard(frame);
         }
         return;
     }
@@ -469,7 +470,24 @@ void Trot::openOrRaise(WindowKind kind)
     creating_ = false;
     if (mdi_->activeSubWindow() == frame) {
         subWindowActivated(frame);
+        keepKeyboard(frame);
     }
+}
+
+void Trot::keepKeyboard(QMdiSubWindow* frame)
+{
+    // The command comes from a menu, which hands the keyboard back to the main
+    // window when it closes: it must land in this window, or the window that had
+    // it before takes the activation back and comes up over this one. The keyboard
+    // goes where the window had it last, else to its first control that takes it.
+    QWidget* target = frame->widget() != nullptr ? frame->widget()->focusWidget() : nullptr;
+    for (QWidget* next = frame->nextInFocusChain(); target == nullptr && next != frame; next = next->nextInFocusChain()) {
+        if (frame->isAncestorOf(next) && next->focusPolicy() != Qt::NoFocus && next->isEnabled() &&
+            next->isVisibleTo(frame)) {
+            target = next;
+        }
+    }
+    (target != nullptr ? target : frame)->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* Trot::toolWindow(WindowKind kind)

@@ -77,6 +77,7 @@ private:
     void arrangeIcons();
     void cascade();
     void subWindowActivated(QMdiSubWindow* frame);
+    void keepKeyboard(QMdiSubWindow* frame);
     void runPrinterSetup();
     QMenu* addSubmenu(QWidget* container, const char* name, int helpContext);
     QAction* addCommand(QWidget* container, const char* name, int helpContext, int glyphIndex,

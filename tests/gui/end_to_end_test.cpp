@@ -39,6 +39,7 @@ private slots:
     void closingEveryWindowAsksAndComplainsNothing();
     void oneRefusalClosesTheOtherRefusingWindowsQuietly();
     void aRunDoesNotReplaceTheMotionWhileAQuestionWaits();
+    void aWindowChosenFromTheMenuKeepsTheActivation();
 
 private:
     void command(const char* name);
@@ -361,6 +362,32 @@ void EndToEndTest::aRunDoesNotReplaceTheMotionWhileAQuestionWaits()
     QVERIFY(lab_->motion.sourceSimulation);
     QCOMPARE(int(lab_->motion.simulationRowCount), 6);
     QVERIFY(!lab_->motion.conclusionsReady);
+}
+
+void EndToEndTest::aWindowChosenFromTheMenuKeepsTheActivation()
+{
+    command("dati1");
+    typeMotion({"0", "1", "4", "9", "16", "25", "36", "49"});
+    command("tabelle");
+    QApplication::setActiveWindow(trot_.get());
+    window(WindowTables)->findChild<QTableWidget*>(QStringLiteral("StringGrid1"))->setFocus();
+    auto* area = trot_->findChild<QMdiArea*>();
+
+    // A menu's popup holds the activation while its command runs, and hands the
+    // keyboard back to the main window when it closes.
+    const auto fromTheMenu = [this](const char* name) {
+        QWidget popup(nullptr, Qt::Popup);
+        popup.show();
+        QApplication::setActiveWindow(&popup);
+        command(name);
+        popup.close();
+        QApplication::setActiveWindow(trot_.get());
+        QCoreApplication::processEvents();
+    };
+    fromTheMenu("Spaziotempo1");
+    QCOMPARE(area->activeSubWindow()->widget(), window(WindowPositionGraph));
+    fromTheMenu("tabelle");
+    QCOMPARE(area->activeSubWindow()->widget(), window(WindowTables));
 }
 
 QTEST_MAIN(EndToEndTest)
