@@ -91,7 +91,7 @@ TEST(TimeLawTest, FitsTheGeneratedMotionWithoutFitTexts)
     const MotionRecord& r = g.record;
     EXPECT_EQ(r.lawRowCount, 20);
     EXPECT_EQ(r.rowCount, 8); // the manual count is left alone; consumers take lawRowCount
-    EXPECT_EQ(g.pages.shownRows, 20);
+    EXPECT_EQ(g.pages.shownRows, 8); // and the manual page shows the rows it confirms
     EXPECT_NEAR(r.positionParabolaFit.c0, 1.0F, 1e-3);
     EXPECT_NEAR(r.positionParabolaFit.c2, 1.0F, 1e-5);
     EXPECT_NEAR(r.velocityLineFit.c1, 2.0F, 1e-5);

@@ -400,9 +400,15 @@ void TimdatiTest::timeLawPage()
     QCOMPARE(positions->text(), QString("99"));
     QCOMPARE(w.motion().text(MotionColumn::acceleration, 1), std::string("2.0000000"));
     QCOMPARE(w.motion().text(MotionColumn::position, 99), std::string("9604.00"));
-    QCOMPARE(w.grid("disgriglia")->rowCount(), 99);
-    QCOMPARE(w.get<QLineEdit>("numdati")->text(), QString("8"));
     QVERIFY(law->font().bold());
+    // The manual page still shows, and confirms, its own number of data.
+    QCOMPARE(w.get<QLineEdit>("numdati")->text(), QString("8"));
+    QCOMPARE(w.grid("disgriglia")->rowCount(), 8);
+    QCOMPARE(w.grid("temgriglia")->rowCount(), 8);
+    typePositions(w, kSquares);
+    w.click("dati");
+    QCOMPARE(w.shell->messages.size(), std::size_t(1));
+    QVERIFY(w.motion().dataConfirmed && !w.motion().sourceTimeLaw);
 
     w.get<QComboBox>("SI")->setCurrentIndex(0);
     QCOMPARE(w.grid("disgriglia")->horizontalHeaderItem(1)->text(), QString("      (m)"));

@@ -31,7 +31,8 @@ std::optional<Refusal> formulaClick(EntryPages& pages, MotionRecord& record, int
     pages.lawPositions = std::clamp(pages.lawPositions, kMinLawRows, kMaxLawRows);
     const int rows = pages.lawPositions;
     record.lawRowCount = static_cast<std::uint8_t>(rows);
-    pages.shownRows = rows;
+    // The manual page keeps showing the rows its count confirms: grids of the
+    // law's length would hide rows that its OK checks, or show rows it ignores.
 
     const std::optional<float> s0 = parseNumber(pages.lawTexts[0]);
     const std::optional<float> v0 = parseNumber(pages.lawTexts[1]);
