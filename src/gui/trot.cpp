@@ -504,13 +504,14 @@ void Trot::closeAll()
     if (mdi_ == nullptr) {
         return;
     }
-    // Each close hands the activation to another window that is about to close
-    // too: it must not evaluate, ask or complain on its way out.
-    closingAll_ = true;
-    for (QMdiSubWindow* frame : mdi_->subWindowList(QMdiArea::CreationOrder)) {
-        frame->close();
+    {
+        // Each close hands the activation to another window that is about to close
+        // too: it must not evaluate, ask or complain on its way out.
+        const QScopedValueRollback<bool> closing(closingAll_, true);
+        for (QMdiSubWindow* frame : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+            frame->close();
+        }
     }
-    closingAll_ = false;
     clockTick();
 }
 
