@@ -54,12 +54,18 @@ int runCommandLine(const std::vector<std::string>& args, int localeLanguage, std
 {
     CliContext context{Lab{}, false, out, err};
     context.lab.language = static_cast<std::uint8_t>(localeLanguage);
+    bool languageGiven = false;
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--json") {
             context.json = true;
         } else if (arg == "--lang") {
+            if (languageGiven) {
+                err << "quivela: --lang is given twice\n";
+                return ExitUsage;
+            }
+            languageGiven = true;
             if (i + 1 >= args.size()) {
                 err << "quivela: --lang needs it, en or fr\n" << kUsage;
                 return ExitUsage;

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <tuple>
+#include <unordered_set>
 
 #include "cli/cli_context.h"
+#include "cli/json_writer.h"
+#include "motion/numbers.h"
 
 namespace quivela::cli {
 
@@ -110,6 +113,7 @@ private:
     {
         JsonValue value;
         value.kind = JsonValue::Kind::Object;
+        std::unordered_set<std::string> keys;
         ++pos_;
         skipBlanks();
         if (peek() == '}') {
@@ -122,10 +126,9 @@ private:
                 fail(atEnd() ? "the document ends inside an object" : "expected a key in double quotes");
             }
             std::string key = parseString();
-            for (const auto& member : value.members) {
-                if (member.first == key) {
-                    fail("the key \"" + key + "\" appears twice");
-                }
+            // A set: a hostile object of many keys must not take quadratic time.
+            if (!keys.insert(key).second) {
+                fail("the key " + quotedKey(key) + " appears twice");
             }
             expect(':', "':' after a key");
             JsonValue member = parseValue(depth + 1);
@@ -348,6 +351,16 @@ private:
 } // namespace
 
 JsonValue parseJson(std::string_view text) { return Reader(text).document(); }
+
+std::string quotedKey(std::string_view key)
+{
+    constexpr std::size_t kShownChars = 40;
+    std::string shown = cutText(key, kShownChars);
+    if (shown.size() < key.size()) {
+        shown += "...";
+    }
+    return jsonQuoted(shown);
+}
 
 const char* jsonKindName(JsonValue::Kind kind)
 {

@@ -20,6 +20,9 @@ struct JsonValue {
 // malformed text throws UsageError naming the line, the column and the problem.
 JsonValue parseJson(std::string_view text);
 
+// A key as a message shows it: escaped as JSON, long ones cut, on one line.
+std::string quotedKey(std::string_view key);
+
 // "a text", "a number", ... for messages.
 const char* jsonKindName(JsonValue::Kind kind);
 

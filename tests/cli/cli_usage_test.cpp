@@ -16,7 +16,8 @@ TEST(CliUsageTest, HelpAndBadUsage)
         const char* message;
     };
     for (const Bad& bad : {Bad{"--lang de show x.qvl", "unknown language 'de'"}, Bad{"--json", "no command given"},
-                           Bad{"--lang", "--lang needs"}, Bad{"--json frobnicate", "unknown command 'frobnicate'"}}) {
+                           Bad{"--lang", "--lang needs"}, Bad{"--json frobnicate", "unknown command 'frobnicate'"},
+                           Bad{"--lang it --lang en show x.qvl", "--lang is given twice"}}) {
         const BinaryRun run = runQuivela(bad.args);
         EXPECT_EQ(run.status, 2) << bad.args;
         EXPECT_NE(run.err.find(bad.message), std::string::npos) << bad.args << ": " << run.err;

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+
+#include "support/run_binary.h"
+
+namespace quivela::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// While it lives, the programs this test starts cannot write more than 2 KiB
+// to a file, as on a disk that fills up part-way through a write.
+class FileSizeLimit {
+public:
+    FileSizeLimit()
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit small = saved_;
+        small.rlim_cur = 2048;
+        setrlimit(RLIMIT_FSIZE, &small);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(OutputFilesTest, AWriteThatFailsPartWayKeepsTheOldFileAndSaysSo)
+{
+    const fs::path dir = uniqueTempPath("outputs");
+    fs::create_directories(dir);
+    const std::string motion = std::string(QUIVELA_SOURCE_DIR) + "/samples/accelerated.qvl";
+    const std::string old(3000, 'o');
+    for (const auto& [name, args] : std::vector<std::pair<std::string, std::string>>{
+             {"g.png", "graph s-t " + motion + " -o "},
+             {"r.png", "report " + motion + " -o "},
+             {"r.pdf", "report " + motion + " -o "},
+             {"m.qvl", "timelaw --s0 1 --v0 1 --a 1 --positions 40 -o "},
+         }) {
+        const fs::path out = dir / name;
+        std::ofstream(out, std::ios::binary) << old;
+        BinaryRun run;
+        {
+            const FileSizeLimit limit;
+            run = runQuivela(args + out.string());
+        }
+        EXPECT_EQ(run.status, 2) << name << ": " << run.out;
+        EXPECT_EQ(run.err, "quivela " + args.substr(0, args.find(' ')) + ": cannot write " +
+                               (name == "m.qvl" ? out.string() : "'" + out.string() + "'") + "\n");
+        EXPECT_EQ(readWholeFile(out.string()), old) << name;
+        // Nothing is left behind beside it.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << name;
+        fs::remove(out);
+
+        // With room, the same command writes the file.
+        const BinaryRun done = runQuivela(args + out.string());
+        EXPECT_EQ(done.status, 0) << name << ": " << done.err;
+        EXPECT_GT(fs::file_size(out), 2048U) << name;
+        fs::remove(out);
+    }
+    fs::remove_all(dir);
+}
+
+} // namespace
+} // namespace quivela::test
