@@ -2,10 +2,11 @@
 // A small strict JSON reader for the input files of the headless tool.
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace quivela::cli {
+
+struct JsonMember;
 
 struct JsonValue {
     enum class Kind { Null, Boolean, Number, String, Array, Object };
@@ -13,7 +14,14 @@ struct JsonValue {
     bool boolean = false;
     std::string text; // a string's contents (UTF-8), or a number as written
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members; // in file order, keys unique
+    std::vector<JsonMember> members; // in file order, keys unique
+};
+
+// A named pair rather than std::pair, which clang cannot build around the
+// not yet complete JsonValue.
+struct JsonMember {
+    std::string key;
+    JsonValue value;
 };
 
 // Reads one JSON value (RFC 8259, UTF-8, an optional byte-order mark). A

@@ -1,26 +1,20 @@
 #include "cli/output_file.h"
 
 #include <QBuffer>
-#include <QSaveFile>
-#include <QString>
+
+#include <string_view>
 
 #include "cli/cli_context.h"
+#include "files/whole_file.h"
 
 namespace quivela::cli {
 
-namespace {
-
-[[noreturn]] void cannotWrite(const std::string& path) { throw UsageError("cannot write '" + path + "'"); }
-
-} // namespace
-
 void writeOutputFile(const QByteArray& bytes, const std::string& path)
 {
-    // Qt takes a short write for success: the count and an explicit flush are
-    // checked here, and the file only replaces the old one when all is there.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        cannotWrite(path);
+    // Named by its bytes as given, not through a QString: a name that is not
+    // UTF-8 would be written under another name.
+    if (!files::writeWholeFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        throw UsageError("cannot write '" + path + "'");
     }
 }
 
@@ -30,7 +24,7 @@ void writePngFile(const QImage& image, const std::string& path)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        cannotWrite(path);
+        throw UsageError("cannot write '" + path + "'");
     }
     writeOutputFile(bytes, path);
 }

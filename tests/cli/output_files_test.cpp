@@ -74,5 +74,29 @@ TEST(OutputFilesTest, AWriteThatFailsPartWayKeepsTheOldFileAndSaysSo)
     fs::remove_all(dir);
 }
 
+// A file name may hold any bytes: the file gets exactly that name, and the
+// JSON that reports it stays valid UTF-8.
+TEST(OutputFilesTest, ANameThatIsNotUtf8IsWrittenAsGiven)
+{
+    const fs::path dir = uniqueTempPath("names");
+    fs::create_directories(dir);
+    const std::string motion = std::string(QUIVELA_SOURCE_DIR) + "/samples/uniform.qvl";
+    for (const auto& [name, args] : std::vector<std::pair<std::string, std::string>>{
+             {"\xff.png", "--json graph s-t " + motion + " -o "},
+             {"\xfe.pdf", "--json report " + motion + " -o "},
+             {"\xfd.png", "--json report " + motion + " -o "},
+         }) {
+        const fs::path out = dir / name;
+        const BinaryRun run = runQuivela(args + "'" + out.string() + "'");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(fs::exists(out)) << run.out;
+        EXPECT_NE(run.out.find("\"output\":\"" + dir.string() + "/\\ufffd." + name.substr(2) + "\""),
+                  std::string::npos)
+            << run.out;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+    fs::remove_all(dir);
+}
+
 } // namespace
 } // namespace quivela::test
