@@ -99,7 +99,13 @@ int runCommandLine(const std::vector<std::string>& args, int localeLanguage, std
     }
     const Arguments rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
     try {
-        return found->second(context, rest);
+        const int status = found->second(context, rest);
+        // A full disk or a closed pipe behind stdout: the result is lost, so it is not success.
+        if (!out.flush()) {
+            err << "quivela " << args[i] << ": cannot write the result to the standard output\n";
+            return ExitUsage;
+        }
+        return status;
     } catch (const UsageError& e) {
         err << "quivela " << args[i] << ": " << e.what() << "\n";
         return ExitUsage;

@@ -24,5 +24,17 @@ TEST(CliUsageTest, HelpAndBadUsage)
     }
 }
 
+// A result that cannot reach the standard output is not reported as done.
+TEST(CliUsageTest, AFullStandardOutputIsAFailure)
+{
+    const std::string motion = std::string(QUIVELA_SOURCE_DIR) + "/samples/uniform.qvl";
+    for (const std::string& command : {"show " + motion, "--json tables " + motion, std::string("timelaw --s0 0 --v0 1 --a 1")}) {
+        const BinaryRun run = runQuivela(command + " >/dev/full");
+        EXPECT_EQ(run.status, 2) << command;
+        EXPECT_NE(run.err.find("cannot write the result to the standard output"), std::string::npos)
+            << command << ": " << run.err;
+    }
+}
+
 } // namespace
 } // namespace quivela::test
