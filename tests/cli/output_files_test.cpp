@@ -44,12 +44,15 @@ TEST(OutputFilesTest, AWriteThatFailsPartWayKeepsTheOldFileAndSaysSo)
     fs::create_directories(dir);
     const std::string motion = std::string(QUIVELA_SOURCE_DIR) + "/samples/accelerated.qvl";
     const std::string old(3000, 'o');
-    for (const auto& [name, args] : std::vector<std::pair<std::string, std::string>>{
-             {"g.png", "graph s-t " + motion + " -o "},
-             {"r.png", "report " + motion + " -o "},
-             {"r.pdf", "report " + motion + " -o "},
-             {"m.qvl", "timelaw --s0 1 --v0 1 --a 1 --positions 40 -o "},
-         }) {
+    struct Case {
+        std::string name;
+        std::string command;
+        std::string args;
+    };
+    for (const Case& c : {Case{"g.png", "graph", "s-t " + motion}, Case{"r.png", "report", motion},
+                          Case{"r.pdf", "report", motion}, Case{"m.qvl", "timelaw", "--s0 1 --v0 1 --a 1 --positions 40"}}) {
+        const std::string& name = c.name;
+        const std::string args = c.command + " " + c.args + " -o ";
         const fs::path out = dir / name;
         std::ofstream(out, std::ios::binary) << old;
         BinaryRun run;
@@ -58,8 +61,11 @@ TEST(OutputFilesTest, AWriteThatFailsPartWayKeepsTheOldFileAndSaysSo)
             run = runQuivela(args + out.string());
         }
         EXPECT_EQ(run.status, 2) << name << ": " << run.out;
-        EXPECT_EQ(run.err, "quivela " + args.substr(0, args.find(' ')) + ": cannot write " +
-                               (name == "m.qvl" ? out.string() : "'" + out.string() + "'") + "\n");
+        // Motion files are named bare, pictures and pages in quotes.
+        const std::string quote = name == "m.qvl" ? "" : "'";
+        std::string message = "quivela ";
+        message.append(c.command).append(": cannot write ").append(quote).append(out.string()).append(quote);
+        EXPECT_EQ(run.err, message + "\n");
         EXPECT_EQ(readWholeFile(out.string()), old) << name;
         // Nothing is left behind beside it.
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << name;
