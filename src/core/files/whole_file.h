@@ -8,7 +8,8 @@ namespace quivela::files {
 
 // True when `path` now holds `bytes`. On failure (a folder, no room, no
 // permission) an existing file keeps what it held and no twin is left;
-// `problem` says why when the rename fails.
+// `problem` says why when the rename fails. A device or a pipe is written
+// into directly; through a link, the file it names is replaced.
 bool writeWholeFile(const std::string& path, std::string_view bytes, std::string* problem = nullptr);
 
 } // namespace quivela::files
