@@ -54,12 +54,18 @@ int runCommandLine(const std::vector<std::string>& args, int localeLanguage, std
 {
     CliContext context{Lab{}, false, out, err};
     context.lab.language = static_cast<std::uint8_t>(localeLanguage);
+    bool languageGiven = false;
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--json") {
             context.json = true;
         } else if (arg == "--lang") {
+            if (languageGiven) {
+                err << "quivela: --lang is given twice\n";
+                return ExitUsage;
+            }
+            languageGiven = true;
             if (i + 1 >= args.size()) {
                 err << "quivela: --lang needs it, en or fr\n" << kUsage;
                 return ExitUsage;
@@ -93,7 +99,13 @@ int runCommandLine(const std::vector<std::string>& args, int localeLanguage, std
     }
     const Arguments rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
     try {
-        return found->second(context, rest);
+        const int status = found->second(context, rest);
+        // A full disk or a closed pipe behind stdout: the result is lost, so it is not success.
+        if (!out.flush()) {
+            err << "quivela " << args[i] << ": cannot write the result to the standard output\n";
+            return ExitUsage;
+        }
+        return status;
     } catch (const UsageError& e) {
         err << "quivela " << args[i] << ": " << e.what() << "\n";
         return ExitUsage;

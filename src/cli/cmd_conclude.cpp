@@ -25,9 +25,14 @@ struct ConcludeArguments {
 ConcludeArguments parseArguments(const Arguments& args)
 {
     ConcludeArguments parsed;
+    bool acceptGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--accept") {
+            if (acceptGiven) {
+                throw UsageError("--accept is given twice");
+            }
+            acceptGiven = true;
             if (i + 1 >= args.size() || (args[i + 1] != "yes" && args[i + 1] != "no")) {
                 throw UsageError("--accept needs yes or no");
             }

@@ -5,10 +5,12 @@
 
 #include <charconv>
 #include <optional>
+#include <set>
 
 #include "cli/commands.h"
 #include "cli/motion_file_input.h"
 #include "cli/json_writer.h"
+#include "cli/output_file.h"
 #include "files/motion_file.h"
 #include "graphs/graph_scene.h"
 #include "render/scene_painter.h"
@@ -54,10 +56,14 @@ std::optional<std::pair<int, int>> parsePair(const std::string& text, char separ
     return std::make_pair(*first, *second);
 }
 
-const std::string& valueOf(const Arguments& args, std::size_t& i)
+// The value after option args[i]. -o, --size and --manual say one thing: twice is a mistake.
+const std::string& valueOf(const Arguments& args, std::size_t& i, std::set<std::string>& given)
 {
     if (i + 1 >= args.size()) {
         throw UsageError(args[i] + " needs a value");
+    }
+    if (args[i] != "--fit" && !given.insert(args[i]).second) {
+        throw UsageError(args[i] + " is given twice");
     }
     return args[++i];
 }
@@ -67,12 +73,13 @@ GraphOptions parseOptions(const Arguments& args)
     GraphOptions options;
     std::vector<std::string> positional;
     std::optional<std::pair<int, int>> manual;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "-o") {
-            options.output = valueOf(args, i);
+            options.output = valueOf(args, i, given);
         } else if (arg == "--size") {
-            const std::string& value = valueOf(args, i);
+            const std::string& value = valueOf(args, i, given);
             const auto size = parsePair(value, 'x');
             if (!size || size->first < 1 || size->second < 1 || size->first > kLargestSide ||
                 size->second > kLargestSide) {
@@ -82,7 +89,7 @@ GraphOptions parseOptions(const Arguments& args)
             options.view.width = size->first;
             options.view.height = size->second;
         } else if (arg == "--fit") {
-            const std::string& value = valueOf(args, i);
+            const std::string& value = valueOf(args, i, given);
             if (value == "parabola") {
                 options.view.parabola = true;
             } else if (value == "line") {
@@ -91,7 +98,7 @@ GraphOptions parseOptions(const Arguments& args)
                 throw UsageError("--fit wants parabola or line (got '" + value + "')");
             }
         } else if (arg == "--manual") {
-            const std::string& value = valueOf(args, i);
+            const std::string& value = valueOf(args, i, given);
             manual = parsePair(value, ',');
             if (!manual) {
                 throw UsageError("--manual wants SHIFT,ROTATION, two whole numbers (got '" + value + "')");
@@ -181,9 +188,7 @@ int runGraph(CliContext& context, const Arguments& args)
     }
     QImage image;
     render::replayOnto(picture.scene, image, options.printCopy ? Target::Print : Target::Working);
-    if (!image.save(QString::fromStdString(options.output), "PNG")) {
-        throw UsageError("cannot write '" + options.output + "'");
-    }
+    writePngFile(image, options.output);
     if (picture.parabolaFailed || picture.lineFailed) {
         context.err << "quivela graph: the regression cannot be computed for this motion; it is not drawn\n";
     }

@@ -1,4 +1,5 @@
 // quivela report FILE.qvl|ENTRY.json -o OUT.pdf|OUT.png [--size WxH] [--accept yes|no]
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,6 +15,7 @@
 #include "cli/entry_input.h"
 #include "cli/json_writer.h"
 #include "cli/motion_file_input.h"
+#include "cli/output_file.h"
 #include "conclusions/conclusions.h"
 #include "graphs/graph_scene.h"
 #include "printing/print_page.h"
@@ -103,7 +105,10 @@ std::array<QImage, 3> drawPrintCopies(Lab& lab, const TextMeasure& measure)
 
 void writePdf(const ReportOptions& options, const QImage& page, const Rectangle& target)
 {
-    QPdfWriter writer(QString::fromStdString(options.output));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(kPrinterDotsPerInch);
     writer.setCreator(QStringLiteral("Quivela"));
     QPainter painter;
@@ -121,6 +126,7 @@ void writePdf(const ReportOptions& options, const QImage& page, const Rectangle&
     if (!painter.end()) {
         throw UsageError("cannot write '" + options.output + "'");
     }
+    writeOutputFile(bytes, options.output);
 }
 
 } // namespace
@@ -155,9 +161,7 @@ int runReport(CliContext& context, const Arguments& args)
 
     const Rectangle target = printing::printTarget(options.width, options.height, lab.printSize);
     if (options.format == Format::png) {
-        if (!pageImage.save(QString::fromStdString(options.output), "PNG")) {
-            throw UsageError("cannot write '" + options.output + "'");
-        }
+        writePngFile(pageImage, options.output);
     } else {
         writePdf(options, pageImage, target);
     }

@@ -1,7 +1,7 @@
 #include "cli/entry_input.h"
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "cli/command_options.h"
 #include "cli/json_reader.h"
@@ -17,27 +17,30 @@ namespace {
 using Kind = JsonValue::Kind;
 using GridColumn = EntryPages::GridColumn;
 
-// "key" in double quotes, for messages.
-std::string quoted(std::string_view key)
-{
-    std::string text(1, '"');
-    text.append(key);
-    text.push_back('"');
-    return text;
-}
+// What a student types for 99 rows is a few kilobytes: never read an unbounded
+// file (a device, a mistaken path) into memory.
+constexpr std::size_t kLargestEntryFile = 1 << 20;
 
 std::string readFile(const std::string& path)
 {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw UsageError("cannot read " + path + ": it is a folder");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw UsageError("cannot read " + path);
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    std::string bytes(kLargestEntryFile + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad()) {
         throw UsageError("cannot read " + path);
     }
-    return bytes.str();
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kLargestEntryFile) {
+        throw UsageError(path + ": larger than 1 MiB, not an entry file");
+    }
+    return bytes;
 }
 
 // The members of ENTRY.json, each checked as it is taken.
@@ -50,7 +53,7 @@ public:
         }
         for (const auto& [key, value] : root.members) {
             if (!isKnown(key)) {
-                fail("unknown key " + quoted(key));
+                fail("unknown key " + quotedKey(key));
             }
         }
         root_ = &root;
@@ -78,7 +81,7 @@ public:
     std::optional<std::string> text(std::string_view key) const
     {
         const JsonValue* value = find(key);
-        return value == nullptr ? std::nullopt : std::optional(typed(*value, quoted(key)));
+        return value == nullptr ? std::nullopt : std::optional(typed(*value, quotedKey(key)));
     }
 
     std::optional<int> whole(std::string_view key, int low, int high) const
@@ -87,7 +90,7 @@ public:
         if (value == nullptr) {
             return std::nullopt;
         }
-        const std::string where = quoted(key);
+        const std::string where = quotedKey(key);
         if (value->kind != Kind::Number) {
             fail(where + " must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
         }
@@ -110,9 +113,9 @@ public:
             if (value->kind == Kind::String && value->text == c) {
                 return value->text;
             }
-            names.append(names.empty() ? "" : " or ").append(quoted(c));
+            names.append(names.empty() ? "" : " or ").append(quotedKey(c));
         }
-        fail(quoted(key) + " must be " + names);
+        fail(quotedKey(key) + " must be " + names);
     }
 
     // A list of at most 99 texts, or nothing when the key is absent.
@@ -122,7 +125,7 @@ public:
         if (value == nullptr) {
             return std::nullopt;
         }
-        const std::string where = quoted(key);
+        const std::string where = quotedKey(key);
         if (value->kind != Kind::Array) {
             fail(where + " must be a list of texts, not " + jsonKindName(value->kind));
         }

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <tuple>
+#include <unordered_set>
 
 #include "cli/cli_context.h"
+#include "cli/json_writer.h"
+#include "motion/numbers.h"
 
 namespace quivela::cli {
 
@@ -110,6 +113,7 @@ private:
     {
         JsonValue value;
         value.kind = JsonValue::Kind::Object;
+        std::unordered_set<std::string> keys;
         ++pos_;
         skipBlanks();
         if (peek() == '}') {
@@ -122,14 +126,13 @@ private:
                 fail(atEnd() ? "the document ends inside an object" : "expected a key in double quotes");
             }
             std::string key = parseString();
-            for (const auto& member : value.members) {
-                if (member.first == key) {
-                    fail("the key \"" + key + "\" appears twice");
-                }
+            // A set: a hostile object of many keys must not take quadratic time.
+            if (!keys.insert(key).second) {
+                fail("the key " + quotedKey(key) + " appears twice");
             }
             expect(':', "':' after a key");
             JsonValue member = parseValue(depth + 1);
-            value.members.emplace_back(std::move(key), std::move(member));
+            value.members.push_back({std::move(key), std::move(member)});
             skipBlanks();
             if (peek() == ',') {
                 ++pos_;
@@ -244,39 +247,6 @@ private:
         }
     }
 
-    // Length of the UTF-8 sequence starting at pos_, or 0 when it is not valid UTF-8.
-    std::size_t utf8Length() const
-    {
-        const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text_[pos_ + i]); };
-        const unsigned char lead = at(0);
-        std::size_t length = 0;
-        std::uint32_t code = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1Fu;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0Fu;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07u;
-        } else {
-            return 0;
-        }
-        if (pos_ + length > text_.size()) {
-            return 0;
-        }
-        for (std::size_t i = 1; i < length; ++i) {
-            if ((at(i) & 0xC0) != 0x80) {
-                return 0;
-            }
-            code = (code << 6) | (at(i) & 0x3Fu);
-        }
-        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-        return overlong || surrogate || code > 0x10FFFF ? 0 : length;
-    }
-
     std::string parseString()
     {
         ++pos_; // the opening quote
@@ -294,7 +264,7 @@ private:
                 fail("a control character inside a text (write it as an escape)");
             }
             if (c >= 0x80) {
-                const std::size_t length = utf8Length();
+                const std::size_t length = utf8SequenceLength(text_, pos_);
                 if (length == 0) {
                     fail("the file is not valid UTF-8");
                 }
@@ -348,6 +318,16 @@ private:
 } // namespace
 
 JsonValue parseJson(std::string_view text) { return Reader(text).document(); }
+
+std::string quotedKey(std::string_view key)
+{
+    constexpr std::size_t kShownChars = 40;
+    std::string shown = cutText(key, kShownChars);
+    if (shown.size() < key.size()) {
+        shown += "...";
+    }
+    return jsonQuoted(shown);
+}
 
 const char* jsonKindName(JsonValue::Kind kind)
 {

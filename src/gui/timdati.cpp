@@ -94,9 +94,9 @@ QWidget* Timdati::buildDataPage()
 
     const int numberWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("999")) + 8;
     positionGrid_ = new EntryGrid(QStringLiteral("disgriglia"), 2, page);
-    positionGrid_->setHorizontalHeaderLabels({caption(t::kPositionHeader), QStringLiteral("  ") + lengthUnit});
+    positionGrid_->setHorizontalHeaderLabels({caption(t::kEntryPositionHeader), QStringLiteral("  ") + lengthUnit});
     timeGrid_ = new EntryGrid(QStringLiteral("temgriglia"), 2, page);
-    timeGrid_->setHorizontalHeaderLabels({toQString(t::kTimeHeader), toQString(t::kTimeErrorHeader)});
+    timeGrid_->setHorizontalHeaderLabels({toQString(t::kEntryTimeHeader), toQString(t::kTimeErrorHeader)});
     int left = 8;
     for (EntryGrid* grid : {positionGrid_, timeGrid_}) {
         grid->setGeometry(left, 8, 192, 300);

@@ -96,7 +96,8 @@ TEST_F(ConcludeTest, BadUsageAndUnusableInput)
     for (const Bad& bad : {Bad{"conclude " + missing + ".json", "cannot"},
                            Bad{"conclude " + path_ + " --accept maybe", "--accept needs yes or no"},
                            Bad{"conclude", "give a motion"}, Bad{"conclude " + missing, "cannot be read"},
-                           Bad{"conclude " + path_ + " " + path_, "one too many"}}) {
+                           Bad{"conclude " + path_ + " " + path_, "one too many"},
+                           Bad{"conclude " + path_ + " --accept yes --accept no", "--accept is given twice"}}) {
         const BinaryRun run = runQuivela(bad.args);
         EXPECT_EQ(run.status, 2) << bad.args;
         EXPECT_TRUE(contains(run.err, bad.message)) << bad.args << ": " << run.err;

@@ -142,6 +142,8 @@ TEST_F(EntryCliTest, MalformedEntriesNameTheProblem)
         {R"({"positions":["0","1","\ud800"]})", "a lone surrogate"},
         {R"({"positions":["0","1","4"]} x)", "unexpected text after the end of the document"},
         {std::string(200, '[') + std::string(200, ']'), "nested too deeply"},
+        {R"({"positions":["0","1","4"],"a\nb":1})", "unknown key \"a\\nb\"\n"},
+        {R"({"positions":["0","1","4"]})" + std::string(1 << 20, ' '), "larger than 1 MiB, not an entry file"},
     };
     std::string hundred = "{\"positions\":[";
     for (int i = 0; i < 100; ++i) {
@@ -159,6 +161,9 @@ TEST_F(EntryCliTest, MalformedEntriesNameTheProblem)
     const BinaryRun missing = runQuivela("confirm '" + path("none.json") + "'");
     EXPECT_EQ(missing.status, 2);
     expectHas(missing.err, "cannot read");
+    const BinaryRun folder = runQuivela("confirm '" + dir_.string() + "'");
+    EXPECT_EQ(folder.status, 2);
+    expectHas(folder.err, "it is a folder");
 }
 
 TEST_F(EntryCliTest, TimeLaw)

@@ -75,6 +75,9 @@ TEST_F(GraphCliTest, BadUsageAndUnreadableInput)
         {"graph s-t " + file + " -o " + path("x.png") + " --manual 1", "--manual wants SHIFT,ROTATION"},
         {"graph s-t " + path("absent.qvl") + " -o " + path("x.png"), "cannot be read"},
         {"graph s-t " + file + " -o " + path("no/such/dir/x.png"), "cannot write"},
+        {"graph s-t " + file + " -o " + path(""), "cannot write"},
+        {"graph s-t " + file + " -o " + path("x.png") + " -o " + path("y.png"), "-o is given twice"},
+        {"graph s-t " + file + " -o " + path("x.png") + " --size 9x9 --size 10x10", "--size is given twice"},
         {"graph s-t", "give the graph"},
     };
     for (const Bad& bad : cases) {

@@ -1,13 +1,11 @@
 #include "files/motion_file.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 
 #include "files/cp1252.h"
+#include "files/whole_file.h"
 #include "motion/fit.h"
 #include "motion/numbers.h"
 
@@ -143,28 +141,8 @@ MotionFileProblem loadMotionFile(MotionRecord& motion, const std::string& path)
 
 MotionFileProblem saveMotionFile(const MotionRecord& motion, int rowCount, const std::string& path)
 {
-    const std::string bytes = encodeMotionFile(motion, rowCount);
-    const std::string temporary = path + ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return MotionFileProblem::CannotWrite;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            return MotionFileProblem::CannotWrite;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::remove(temporary.c_str());
-        return MotionFileProblem::CannotWrite;
-    }
-    return MotionFileProblem::None;
+    return writeWholeFile(path, encodeMotionFile(motion, rowCount)) ? MotionFileProblem::None
+                                                                     : MotionFileProblem::CannotWrite;
 }
 
 } // namespace quivela::files

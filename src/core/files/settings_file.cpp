@@ -1,10 +1,9 @@
 #include "files/settings_file.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include "errors.h"
+#include "files/whole_file.h"
 #include "texts/shell_texts.h"
 
 namespace quivela::files {
@@ -47,22 +46,9 @@ bool saveSettingsIfChanged(Lab& lab, const std::string& path)
         return false;
     }
     lab.storedPrintSize = lab.printSize;
-    const std::string temporary = path + ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.put(static_cast<char>(lab.printSize));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            throw IoError("cannot write the settings file " + path);
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::remove(temporary.c_str());
-        throw IoError("cannot write the settings file " + path + ": " + error.message());
+    std::string problem;
+    if (!writeWholeFile(path, std::string(1, static_cast<char>(lab.printSize)), &problem)) {
+        throw IoError("cannot write the settings file " + path + (problem.empty() ? "" : ": " + problem));
     }
     return true;
 }

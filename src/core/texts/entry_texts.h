@@ -46,10 +46,10 @@ inline constexpr TriText kDataNumberPanel{"Numero di dati", "Data number", "Nomb
 inline constexpr TriText kIntervalsGroup{"Intervalli di tempo", "Time intervals", "Intervalles de temps"};
 inline constexpr TriText kConstantIntervals{"Costanti", "Constant", "Constants"};
 inline constexpr TriText kVariableIntervals{"Variabili", "Variable", "Variables"};
-inline constexpr TriText kPositionHeader{"        s", "        s", "       e"};
+inline constexpr TriText kEntryPositionHeader{"        s", "        s", "       e"};
 inline constexpr TriText kIntervalsUndefined{"intervalli di tempo non definiti", "time intervals indefinite",
                                              "intervalles de temps indéfinies"};
-inline constexpr std::string_view kTimeHeader = "      t";
+inline constexpr std::string_view kEntryTimeHeader = "      t";
 inline constexpr std::string_view kTimeErrorHeader = "  (s)";
 // The interval of time, with a capital delta.
 inline constexpr std::string_view kDeltaTLabel = "Δ T  =";

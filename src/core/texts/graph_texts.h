@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "texts/shell_texts.h"
 #include "texts/texts.h"
 
 namespace quivela::texts {
@@ -25,9 +26,6 @@ inline constexpr std::array<std::array<std::string_view, 2>, 3> kManualBoxPrefix
     {"v0 = ", "a0 = "},
     {"a = ", "a' = "},
 }};
-
-// A graph print the printer would not start.
-inline constexpr TriText kPrintFailed{"stampa non riuscita", "printing failed", "l'impression a échoué"};
 
 // The scale dialog (its caption is the title-table row TitleScales).
 inline constexpr TriText kScaleGroupCaption{"Scale", "Scales", "Echelles"};

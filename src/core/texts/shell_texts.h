@@ -125,6 +125,9 @@ inline constexpr TriText kErrorWord{"errore!", "wrong!", "foute!"};
 inline constexpr std::string_view kMessageDesignText = "dati non validi o non confermati";
 inline constexpr std::string_view kErrorDesignText = "e r r o r e !";
 
+// A print the printer would not start (tables, graphs, rail, preview).
+inline constexpr TriText kPrintFailed{"stampa non riuscita", "printing failed", "l'impression a échoué"};
+
 // Title of the help window, after the program title.
 inline constexpr TriText kHelpTitle{"Aiuto", "Help", "Aide"};
 

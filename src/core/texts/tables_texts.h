@@ -51,7 +51,4 @@ inline constexpr TriText kFileTooManyRows{"più di 100 posizioni", "more than 10
 inline constexpr TriText kFileCannotWrite{"scrittura impossibile: nulla è cambiato", "cannot write: nothing was changed",
                                           "écriture impossible : rien n'a changé"};
 
-// Printing the page shown failed.
-inline constexpr TriText kPrintFailed{"stampa non riuscita", "printing failed", "l'impression a échoué"};
-
 } // namespace quivela::texts
