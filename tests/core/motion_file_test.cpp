@@ -10,6 +10,7 @@
 #include "files/motion_file.h"
 #include "motion/derived.h"
 #include "motion/numbers.h"
+#include "support/temporaries.h"
 
 namespace quivela::files {
 namespace {
@@ -141,7 +142,7 @@ TEST(MotionFileTest, SaveReplacesThroughATemporaryFile)
     EXPECT_EQ(std::filesystem::file_size(path), 960U);
     ASSERT_EQ(saveMotionFile(motion, 3, path), MotionFileProblem::None);
     EXPECT_EQ(std::filesystem::file_size(path), 360U);
-    EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
+    EXPECT_FALSE(test::temporaryLeftBeside(path));
     EXPECT_EQ(saveMotionFile(motion, 3, "/nonexistent-dir/x.qvl"), MotionFileProblem::CannotWrite);
     std::remove(path.c_str());
 }

@@ -9,6 +9,7 @@
 
 #include "errors.h"
 #include "files/settings_file.h"
+#include "support/temporaries.h"
 
 namespace quivela::files {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(SettingsFileTest, AbsentFileKeepsTheDefaultAndNothingIsWrittenUnlessChang
     EXPECT_TRUE(saveSettingsIfChanged(lab, path));
     EXPECT_EQ(readFile(), std::string(1, '\x0c'));
     EXPECT_EQ(lab.storedPrintSize, 12);
-    EXPECT_FALSE(fs::exists(path + ".saving"));
+    EXPECT_FALSE(test::temporaryLeftBeside(path));
     // Written once: a second close with the same size leaves the file alone.
     fs::remove(path);
     EXPECT_FALSE(saveSettingsIfChanged(lab, path));
@@ -117,7 +118,7 @@ TEST_F(SettingsFileTest, ADirectoryInTheWayIsDamagedAtStartAndAnIoErrorAtClose)
     lab.printSize = 5;
     EXPECT_THROW(saveSettingsIfChanged(lab, path), IoError);
     EXPECT_TRUE(fs::is_directory(path));
-    EXPECT_FALSE(fs::exists(path + ".saving"));
+    EXPECT_FALSE(test::temporaryLeftBeside(path));
 }
 
 } // namespace

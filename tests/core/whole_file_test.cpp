@@ -45,7 +45,7 @@ TEST_F(WholeFileTest, FoldersDevicesAndLinksStayWhatTheyAre)
     fs::create_symlink("/dev/null", dir / "null");
     EXPECT_TRUE(writeWholeFile((dir / "null").string(), "x"));
     EXPECT_TRUE(fs::is_symlink(dir / "null"));
-    EXPECT_FALSE(fs::exists(dir / "null.saving"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "no temporary left";
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
 
     std::ofstream(dir / "target.png") << "old";
@@ -53,6 +53,18 @@ TEST_F(WholeFileTest, FoldersDevicesAndLinksStayWhatTheyAre)
     EXPECT_TRUE(writeWholeFile((dir / "link.png").string(), "new"));
     EXPECT_TRUE(fs::is_symlink(dir / "link.png"));
     EXPECT_EQ(contents(dir / "target.png"), "new");
+}
+
+// A replaced file keeps its permissions and nothing is left beside it.
+TEST_F(WholeFileTest, AReplacedFileKeepsItsPermissions)
+{
+    const fs::path path = dir / "private.qvl";
+    std::ofstream(path) << "old";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(writeWholeFile(path.string(), "new"));
+    EXPECT_EQ(contents(path), "new");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 } // namespace

@@ -171,7 +171,7 @@ void FileCommandsTest::aFailedSaveKeepsTheOldFile()
     QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("blocked.qvl/inside")));
     QVERIFY(!gui::saveMotionToFile(shell, blocked));
     QVERIFY(QFileInfo::exists(blocked + QStringLiteral("/inside")));
-    QVERIFY(!QFileInfo::exists(blocked + QStringLiteral(".saving")));
+    QVERIFY(QDir(dir_.path()).entryList({QStringLiteral("blocked.qvl.saving*")}, QDir::AllEntries).isEmpty());
 }
 
 void FileCommandsTest::savingAnUnconfirmedMotionIsRefusedInItalian()

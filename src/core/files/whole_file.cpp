@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <system_error>
 
 namespace quivela::files {
@@ -41,10 +42,15 @@ bool writeWholeFile(const std::string& path, std::string_view bytes, std::string
             target = named.string();
         }
     }
-    const std::string temporary = target + ".saving";
+    // A name of its own, so that two saves to one file at once cannot mix.
+    const std::string temporary = target + ".saving-" + std::to_string(std::random_device{}());
     if (!writeInto(temporary, bytes)) {
         std::remove(temporary.c_str());
         return false;
+    }
+    // The file replaced keeps who may read and write it.
+    if (fs::is_regular_file(status)) {
+        fs::permissions(temporary, status.permissions(), error);
     }
     fs::rename(temporary, target, error);
     if (error) {

@@ -1,6 +1,6 @@
 #pragma once
 // Writing a file all or nothing: the bytes go to a temporary twin beside it
-// (path + ".saving"), which replaces the file only once every byte is written.
+// (path + ".saving-" and a random number), which replaces the file only once every byte is written.
 #include <string>
 #include <string_view>
 
