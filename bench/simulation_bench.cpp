@@ -3,11 +3,11 @@
 // window), and a whole run without animation as the headless command makes it.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "render/scene_painter.h"
+#include "support/bench_support.h"
 #include "simulation/rail_simulation.h"
 
 namespace {
@@ -92,14 +92,4 @@ BENCHMARK(BM_HeadlessRun)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return quivela::bench::runBenchmarks(argc, argv); }

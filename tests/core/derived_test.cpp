@@ -5,6 +5,7 @@
 
 #include "motion/derived.h"
 #include "motion/numbers.h"
+#include "support/motions.h"
 
 namespace quivela {
 namespace {
@@ -29,14 +30,6 @@ MotionRecord motion(const std::vector<float>& s, const std::vector<float>& t, fl
     return r;
 }
 
-std::vector<std::string> texts(const MotionRecord& r, C column, int rows)
-{
-    std::vector<std::string> out;
-    for (int i = 1; i <= rows; ++i) {
-        out.push_back(r.text(column, i));
-    }
-    return out;
-}
 
 using Texts = std::vector<std::string>;
 
@@ -44,13 +37,13 @@ TEST(DerivedTest, UnknownErrorsOnAParabola)
 {
     MotionRecord r = motion({0, 1, 4, 9}, {0, 1, 2, 3});
     computeDerivedQuantities(r);
-    EXPECT_EQ(texts(r, C::velocity, 3), (Texts{"1.00", "3.00", "5.00"}));
-    EXPECT_EQ(texts(r, C::velocityTime, 3), (Texts{"0.50", "1.50", "2.50"}));
-    EXPECT_EQ(texts(r, C::velocityError, 3), (Texts{" ± 0.00", " ± 0.00", " ± 0.00"}));
-    EXPECT_EQ(texts(r, C::velocityTimeError, 3), (Texts{"", "", ""}));
-    EXPECT_EQ(texts(r, C::acceleration, 2), (Texts{"2.00", "2.00"}));
-    EXPECT_EQ(texts(r, C::accelerationTime, 2), (Texts{"1.00", "2.00"}));
-    EXPECT_EQ(texts(r, C::accelerationError, 2), (Texts{" ± 0.00", " ± 0.00"}));
+    EXPECT_EQ(test::columnTexts(r, C::velocity, 3), (Texts{"1.00", "3.00", "5.00"}));
+    EXPECT_EQ(test::columnTexts(r, C::velocityTime, 3), (Texts{"0.50", "1.50", "2.50"}));
+    EXPECT_EQ(test::columnTexts(r, C::velocityError, 3), (Texts{" ± 0.00", " ± 0.00", " ± 0.00"}));
+    EXPECT_EQ(test::columnTexts(r, C::velocityTimeError, 3), (Texts{"", "", ""}));
+    EXPECT_EQ(test::columnTexts(r, C::acceleration, 2), (Texts{"2.00", "2.00"}));
+    EXPECT_EQ(test::columnTexts(r, C::accelerationTime, 2), (Texts{"1.00", "2.00"}));
+    EXPECT_EQ(test::columnTexts(r, C::accelerationError, 2), (Texts{" ± 0.00", " ± 0.00"}));
     EXPECT_TRUE(r.accelerationsNonZero);
     EXPECT_NEAR(r.positionParabolaFit.c0, 0.0F, 1e-4);
     EXPECT_NEAR(r.positionParabolaFit.c1, 0.0F, 1e-4);

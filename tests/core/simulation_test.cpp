@@ -5,6 +5,7 @@
 
 #include "errors.h"
 #include "simulation/rail_simulation.h"
+#include "support/motions.h"
 
 namespace quivela::simulation {
 namespace {
@@ -12,14 +13,6 @@ namespace {
 using C = MotionColumn;
 using Texts = std::vector<std::string>;
 
-Texts column(const MotionRecord& r, C c, int rows)
-{
-    Texts out;
-    for (int i = 1; i <= rows; ++i) {
-        out.push_back(r.text(c, i));
-    }
-    return out;
-}
 
 // A whole run as the window makes it: the values chosen, "nuovo", "via", and
 // every step until the end.
@@ -136,16 +129,16 @@ TEST(RailSimulationTest, UniformRunRecordsThirteenPositions)
     EXPECT_FALSE(r.accelerationsNonZero); // a = 0
     EXPECT_EQ(r.simulationRowCount, 13);
     EXPECT_TRUE(r.rescalePositionGraph && r.rescaleVelocityGraph && r.rescaleAccelerationGraph);
-    EXPECT_EQ(column(r, C::position, 13),
+    EXPECT_EQ(test::columnTexts(r, C::position, 13),
               (Texts{"0.00", "10.00", "20.00", "30.00", "40.00", "50.00", "60.00", "70.00", "80.00", "90.00",
                      "100.00", "110.00", "120.00"}));
     EXPECT_EQ(r.value(C::position, 13), 120.0F);
-    EXPECT_EQ(column(r, C::time, 4), (Texts{"0", "1", "2", "3"}));
-    EXPECT_EQ(column(r, C::velocity, 3), (Texts{"10.00", "10.00", "10.00"}));
-    EXPECT_EQ(column(r, C::velocityTime, 3), (Texts{"0.0", "1.0", "2.0"}));
-    EXPECT_EQ(column(r, C::accelerationTime, 3), (Texts{"0", "1", "2"}));
-    EXPECT_EQ(column(r, C::acceleration, 2), (Texts{" 0", " 0"})); // the acceleration box's text
-    EXPECT_EQ(column(r, C::positionError, 2), (Texts{"", ""}));
+    EXPECT_EQ(test::columnTexts(r, C::time, 4), (Texts{"0", "1", "2", "3"}));
+    EXPECT_EQ(test::columnTexts(r, C::velocity, 3), (Texts{"10.00", "10.00", "10.00"}));
+    EXPECT_EQ(test::columnTexts(r, C::velocityTime, 3), (Texts{"0.0", "1.0", "2.0"}));
+    EXPECT_EQ(test::columnTexts(r, C::accelerationTime, 3), (Texts{"0", "1", "2"}));
+    EXPECT_EQ(test::columnTexts(r, C::acceleration, 2), (Texts{" 0", " 0"})); // the acceleration box's text
+    EXPECT_EQ(test::columnTexts(r, C::positionError, 2), (Texts{"", ""}));
     EXPECT_EQ(r.value(C::velocityError, 5), 0.0F);
     EXPECT_FALSE(r.fitFailed);
     EXPECT_NEAR(r.positionLineFit.c0, 0.0F, 1e-4);
@@ -171,9 +164,9 @@ TEST(RailSimulationTest, CartTurningBackLeavesRedMarksAndFivePositions)
     const MotionRecord& r = run.record;
     EXPECT_EQ(r.simulationRowCount, 5);
     EXPECT_TRUE(r.accelerationsNonZero);
-    EXPECT_EQ(column(r, C::position, 5), (Texts{"0.00", "7.00", "8.00", "3.00", "-8.00"}));
-    EXPECT_EQ(column(r, C::velocity, 4), (Texts{"10.00", "4.00", "-2.00", "-8.00"}));
-    EXPECT_EQ(column(r, C::acceleration, 3), (Texts{"-6", "-6", "-6"}));
+    EXPECT_EQ(test::columnTexts(r, C::position, 5), (Texts{"0.00", "7.00", "8.00", "3.00", "-8.00"}));
+    EXPECT_EQ(test::columnTexts(r, C::velocity, 4), (Texts{"10.00", "4.00", "-2.00", "-8.00"}));
+    EXPECT_EQ(test::columnTexts(r, C::acceleration, 3), (Texts{"-6", "-6", "-6"}));
     EXPECT_EQ(r.value(C::acceleration, 1), -6.0F);
     EXPECT_NEAR(r.positionParabolaFit.c2, -3.0F, 1e-4);
     EXPECT_NEAR(r.accelerationLineFit.c0, -6.0F, 1e-4);
@@ -186,8 +179,8 @@ TEST(RailSimulationTest, FastCartRunsOnUntilTheThirdSecond)
     ASSERT_EQ(m.size(), 4U);
     EXPECT_GT(m[1].x, 520); // gone before the first second
     EXPECT_EQ(run.record.simulationRowCount, 4);
-    EXPECT_EQ(column(run.record, C::position, 4), (Texts{"90.00", "153.00", "222.00", "297.00"}));
-    EXPECT_EQ(column(run.record, C::acceleration, 2), (Texts{" 6", " 6"}));
+    EXPECT_EQ(test::columnTexts(run.record, C::position, 4), (Texts{"90.00", "153.00", "222.00", "297.00"}));
+    EXPECT_EQ(test::columnTexts(run.record, C::acceleration, 2), (Texts{" 6", " 6"}));
 }
 
 TEST(RailSimulationTest, LongRunStopsWhenTheTableIsFull)

@@ -5,6 +5,7 @@
 
 #include "motion/time_law.h"
 #include "texts/texts.h"
+#include "support/motions.h"
 
 namespace quivela {
 namespace {
@@ -12,14 +13,6 @@ namespace {
 using C = MotionColumn;
 using Texts = std::vector<std::string>;
 
-Texts column(const MotionRecord& r, C c, int rows)
-{
-    Texts out;
-    for (int i = 1; i <= rows; ++i) {
-        out.push_back(r.text(c, i));
-    }
-    return out;
-}
 
 struct Generated {
     MotionRecord record;
@@ -63,15 +56,15 @@ TEST(TimeLawTest, GeneratesPositionsVelocitiesAndAccelerationsEachSecond)
         const Generated g = generate(c.s0, c.v0, c.a, 4);
         ASSERT_FALSE(g.refusal.has_value()) << c.a;
         const MotionRecord& r = g.record;
-        EXPECT_EQ(column(r, C::position, 4), c.positions) << c.a;
-        EXPECT_EQ(column(r, C::time, 4), (Texts{"0", "1", "2", "3"})) << c.a;
-        EXPECT_EQ(column(r, C::velocity, 4), c.velocities) << c.a;
-        EXPECT_EQ(column(r, C::velocityTime, 4), (Texts{"0.0", "1.0", "2.0", "3.0"})) << c.a;
-        EXPECT_EQ(column(r, C::acceleration, 4), c.accelerations) << c.a;
-        EXPECT_EQ(column(r, C::accelerationTime, 4), (Texts{"0", "1", "2", "3"})) << c.a;
+        EXPECT_EQ(test::columnTexts(r, C::position, 4), c.positions) << c.a;
+        EXPECT_EQ(test::columnTexts(r, C::time, 4), (Texts{"0", "1", "2", "3"})) << c.a;
+        EXPECT_EQ(test::columnTexts(r, C::velocity, 4), c.velocities) << c.a;
+        EXPECT_EQ(test::columnTexts(r, C::velocityTime, 4), (Texts{"0.0", "1.0", "2.0", "3.0"})) << c.a;
+        EXPECT_EQ(test::columnTexts(r, C::acceleration, 4), c.accelerations) << c.a;
+        EXPECT_EQ(test::columnTexts(r, C::accelerationTime, 4), (Texts{"0", "1", "2", "3"})) << c.a;
         for (C error : {C::positionError, C::timeError, C::velocityError, C::velocityTimeError, C::accelerationError,
                         C::accelerationTimeError}) {
-            EXPECT_EQ(column(r, error, 4), (Texts{"", "", "", ""})) << c.a;
+            EXPECT_EQ(test::columnTexts(r, error, 4), (Texts{"", "", "", ""})) << c.a;
             EXPECT_EQ(r.value(error, 4), 0.0F) << c.a;
         }
         EXPECT_EQ(r.accelerationsNonZero, c.accelerationsNonZero) << c.a;

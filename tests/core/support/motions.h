@@ -1,12 +1,24 @@
 #pragma once
 // Small confirmed motions for tests.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "motion/derived.h"
 #include "motion/motion_record.h"
 #include "motion/numbers.h"
 
 namespace quivela::test {
+
+// The texts of rows 1..rows of a column.
+inline std::vector<std::string> columnTexts(const MotionRecord& r, MotionColumn column, int rows)
+{
+    std::vector<std::string> out;
+    for (int i = 1; i <= rows; ++i) {
+        out.push_back(r.text(column, i));
+    }
+    return out;
+}
 
 // s = t² at t = 0, 1, ..., n - 1, equal absolute position errors, unknown
 // time errors, confirmed as the data-entry page would.
