@@ -43,18 +43,23 @@ void MotionRecord::setCell(MotionColumn column, int row, std::string_view text, 
     cellValue[columnIndex(column)][rowIndex(row)] = value;
 }
 
-void MotionRecord::takeSourceRowCount()
+int MotionRecord::sourceRowCount() const
 {
+    // A later true flag overrides an earlier one.
+    std::uint8_t count = rowCount;
     if (sourceTimeLaw) {
-        rowCount = lawRowCount;
+        count = lawRowCount;
     }
     if (sourceSimulation) {
-        rowCount = simulationRowCount;
+        count = simulationRowCount;
     }
     if (sourceFile) {
-        rowCount = fileRowCount;
+        count = fileRowCount;
     }
+    return count;
 }
+
+void MotionRecord::takeSourceRowCount() { rowCount = static_cast<std::uint8_t>(sourceRowCount()); }
 
 void MotionRecord::setUnits(bool si)
 {

@@ -133,8 +133,10 @@ struct MotionRecord {
     float lawA = 0.0F;
     std::array<std::string, 8> conclusionLines{};
 
-    // Copies the source's row count into rowCount, as the consumers that follow
-    // the motion's source do: time law, then simulation, then file.
+    // The source's row count, as the consumers that follow the motion's source
+    // take it: time law, then simulation, then file; rowCount for a typed motion.
+    int sourceRowCount() const;
+    // Copies sourceRowCount() into rowCount.
     void takeSourceRowCount();
 
     // SI or cgs unit labels; no number is converted.
