@@ -352,8 +352,11 @@ Candidate chooseLayout(std::string_view text, const ReadChoices& choices)
             }
         }
     }
-    // A decimal comma with comma separators was asked for: the choice stands.
-    return best.value_or(Candidate{*choices.separator, *choices.decimalMark, {}});
+    if (best) {
+        return *best;
+    }
+    // Only a decimal comma with comma separators leaves no candidate: as asked.
+    return Candidate{Separator::comma, ',', {}};
 }
 
 bool hasMark(const std::vector<TextRow>& rows, char mark)
