@@ -45,21 +45,22 @@ void MotionRecord::setCell(MotionColumn column, int row, std::string_view text, 
 
 int MotionRecord::sourceRowCount() const
 {
-    // A later true flag overrides an earlier one.
-    std::uint8_t count = rowCount;
-    if (sourceTimeLaw) {
-        count = lawRowCount;
+    if (sourceFile) {
+        return fileRowCount;
     }
     if (sourceSimulation) {
-        count = simulationRowCount;
+        return simulationRowCount;
     }
-    if (sourceFile) {
-        count = fileRowCount;
+    if (sourceTimeLaw) {
+        return lawRowCount;
     }
-    return count;
+    return rowCount;
 }
 
-void MotionRecord::takeSourceRowCount() { rowCount = static_cast<std::uint8_t>(sourceRowCount()); }
+void MotionRecord::takeSourceRowCount()
+{
+    rowCount = static_cast<std::uint8_t>(sourceRowCount());
+}
 
 void MotionRecord::setUnits(bool si)
 {
