@@ -52,10 +52,10 @@ TEST(Export, OneTableThenTheFitsThenHowTheErrorsWereGiven)
     EXPECT_EQ(lines[3], "2.00,4.00,0.50,,2.50,5.00,1.00,,,") << "rows of the shorter columns are left empty";
     EXPECT_EQ(lines[4], "3.00,9.00,0.50,,,,,,,");
     EXPECT_EQ(lines[5], "");
-    EXPECT_EQ(lines[6], "fit,c0,c1,c2,score");
+    EXPECT_EQ(lines[6], "fit,c0,c1,c2,score,u(c0),u(c1),u(c2),R²");
     EXPECT_EQ(lines[7].substr(0, 13), "s-t parabola,");
     EXPECT_EQ(lines[8].substr(0, 9), "s-t line,");
-    EXPECT_EQ(lines[10], "a-t line,2,0,0,100");
+    EXPECT_EQ(lines[10], "a-t line,2,0,0,100,,,,") << "two points leave a line's uncertainties and R² undefined";
     EXPECT_EQ(lines[11], "");
     EXPECT_EQ(lines[12], "Errors on the distances,equal absolute,0.50,cm");
     EXPECT_EQ(lines[13], "Errors on the times,unknown");
@@ -67,7 +67,7 @@ TEST(Export, DecimalCommaTabsLanguagesAndQuotes)
     const Lines it = linesOf(exportTables(motion, plain(ExportFormat::csv, true, Italian)).bytes);
     EXPECT_EQ(it[0].substr(0, 44), "tempo (s);spazio (cm);errore spazio (cm);err");
     EXPECT_EQ(it[4], "3,00;9,00;0,50;;;;;;;");
-    EXPECT_EQ(it[10], "retta a-t;2;0;0;100");
+    EXPECT_EQ(it[10], "retta a-t;2;0;0;100;;;;");
     const Lines fr = linesOf(exportTables(motion, plain(ExportFormat::tsv, true, French)).bytes);
     EXPECT_EQ(fr[4], "3,00\t9,00\t0,50\t\t\t\t\t\t\t");
     EXPECT_EQ(fr[12], "Erreurs sur les distances\tabsolues égales\t0,50\tcm");

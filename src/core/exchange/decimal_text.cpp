@@ -16,17 +16,6 @@ constexpr int kLargestExponent = 100000;
 // Digits written out by a subtraction; real data need a few dozen.
 constexpr std::size_t kLongestAlignment = 400;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t digitRun(std::string_view text, std::size_t pos)
-{
-    std::size_t n = 0;
-    while (pos + n < text.size() && isDigit(text[pos + n])) {
-        ++n;
-    }
-    return n;
-}
-
 // Drops leading zeros; zero keeps one digit, no sign, and no positive exponent.
 DecimalNumber normalised(DecimalNumber n)
 {

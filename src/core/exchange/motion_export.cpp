@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "exchange/units.h"
@@ -120,11 +122,20 @@ private:
     std::string out_;
 };
 
-Row fitRow(std::string name, const FitResult& fit)
+// A coefficient's uncertainty or R², empty where it is undefined.
+std::string optionalFloat(const std::optional<float>& value) { return value ? shortestFloat(*value) : std::string(); }
+
+Row fitRow(std::string name, const FitResult& fit, const FitQuality& quality)
 {
-    // Uncertainties and R² of the fits, once the record holds them, follow the score.
-    return {std::move(name), shortestFloat(fit.c0), shortestFloat(fit.c1), shortestFloat(fit.c2),
-            shortestFloat(fit.score)};
+    return {std::move(name),
+            shortestFloat(fit.c0),
+            shortestFloat(fit.c1),
+            shortestFloat(fit.c2),
+            shortestFloat(fit.score),
+            optionalFloat(quality.uncertainty[0]),
+            optionalFloat(quality.uncertainty[1]),
+            optionalFloat(quality.uncertainty[2]),
+            optionalFloat(quality.r2)};
 }
 
 // How the errors of a typed motion were given, so that importing the table
@@ -175,11 +186,16 @@ ExportedTables exportTables(const MotionRecord& motion, const ExportOptions& opt
     }
 
     out.row({});
-    out.row({text(texts::kFitHeader, language), "c0", "c1", "c2", text(texts::kScoreHeader, language)});
-    const std::array<const FitResult*, 4> fits{&motion.positionParabolaFit, &motion.positionLineFit,
-                                               &motion.velocityLineFit, &motion.accelerationLineFit};
+    out.row({text(texts::kFitHeader, language), "c0", "c1", "c2", text(texts::kScoreHeader, language), "u(c0)",
+             "u(c1)", "u(c2)", "R²"});
+    const std::array<std::pair<const FitResult*, const FitQuality*>, 4> fits{{
+        {&motion.positionParabolaFit, &motion.positionParabolaQuality},
+        {&motion.positionLineFit, &motion.positionLineQuality},
+        {&motion.velocityLineFit, &motion.velocityLineQuality},
+        {&motion.accelerationLineFit, &motion.accelerationLineQuality},
+    }};
     for (std::size_t i = 0; i < fits.size(); ++i) {
-        out.row(fitRow(text(texts::kFitNames[i], language), *fits[i]));
+        out.row(fitRow(text(texts::kFitNames[i], language), *fits[i].first, *fits[i].second));
     }
 
     // Only a typed motion has error modes of its own; the record keeps those

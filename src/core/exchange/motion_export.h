@@ -3,9 +3,10 @@
 // table with a header row naming each column and its unit (time, position,
 // position error, time error, velocity time, velocity, its error,
 // acceleration time, acceleration, its error; rows of the shorter columns
-// left empty), then after a blank line the four fits, and for a typed motion
-// how its errors were given. Numbers are the texts the tables show; a fit is
-// the shortest text that reads back to its 32-bit value.
+// left empty), then after a blank line the four fits (c0, c1, c2, score, the
+// standard uncertainties of c0, c1, c2 and R², empty where undefined), and for
+// a typed motion how its errors were given. Numbers are the texts the tables
+// show; a fit's number is the shortest text that reads back to its 32-bit value.
 // Fields are quoted as RFC 4180 says; lines end in CR LF.
 #include <cstdint>
 #include <optional>
