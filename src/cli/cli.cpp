@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "cli/commands.h"
 #include "errors.h"
@@ -52,7 +53,9 @@ bool wantsCommandLine(int argc, char** argv)
 
 int runCommandLine(const std::vector<std::string>& args, int localeLanguage, std::ostream& out, std::ostream& err)
 {
-    CliContext context{Lab{}, false, out, err};
+    // On the heap: clang 14 (the fuzz build) crashes on a Lab declared in a function body.
+    const std::unique_ptr<CliContext> owned(new CliContext{Lab{}, false, out, err});
+    CliContext& context = *owned;
     context.lab.language = static_cast<std::uint8_t>(localeLanguage);
     bool languageGiven = false;
     std::size_t i = 0;
