@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 
 #include "cli/commands.h"
 #include "errors.h"
@@ -53,9 +52,7 @@ bool wantsCommandLine(int argc, char** argv)
 
 int runCommandLine(const std::vector<std::string>& args, int localeLanguage, std::ostream& out, std::ostream& err)
 {
-    // On the heap: clang 14 (the fuzz build) crashes on a Lab declared in a function body.
-    const std::unique_ptr<CliContext> owned(new CliContext{Lab{}, false, out, err});
-    CliContext& context = *owned;
+    CliContext context{Lab{}, false, out, err};
     context.lab.language = static_cast<std::uint8_t>(localeLanguage);
     bool languageGiven = false;
     std::size_t i = 0;
