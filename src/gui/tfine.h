@@ -20,6 +20,7 @@ public:
 
     // The whole evaluation; switching back to the window repeats it and its questions.
     void formActivate() override;
+    void motionArrived() override { formActivate(); }
 
 private:
     void aiutoClick();

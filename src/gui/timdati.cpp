@@ -271,6 +271,7 @@ void Timdati::confirmationDone(const std::optional<Refusal>& refusal)
     }
     positionGrid_->setBold(true);
     timeGrid_->setBold(true);
+    showNewMotion(shell());
 }
 
 void Timdati::pageEnter(int page)

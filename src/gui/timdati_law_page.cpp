@@ -86,6 +86,7 @@ void Timdati::formulaClick()
         return;
     }
     lawGrid_->setBold(true);
+    showNewMotion(shell());
 }
 
 } // namespace quivela::gui

@@ -19,6 +19,8 @@ public:
 
     // Runs each time the window becomes the active child window.
     virtual void formActivate() {}
+    // A new motion is in the record: a window that shows it shows the new one now.
+    virtual void motionArrived() {}
 
     // Closes the window, with its frame when it sits in one.
     void closeWindow();
@@ -36,6 +38,11 @@ private:
 // Creates the tool window of `kind`, or returns nullptr while that window is
 // not part of the program yet.
 ToolWindow* createToolWindow(WindowKind kind, Shell& shell);
+
+// Has every open tool window show the motion just put in the record. The
+// conclusions go first: they write the law that the graphs draw, and the print
+// preview places the graphs' print copies.
+void showNewMotion(Shell& shell);
 
 // Whether the window of `kind` is part of this build (its menu command is
 // disabled otherwise).

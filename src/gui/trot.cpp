@@ -57,6 +57,32 @@ QString clockText()
     return locale.toString(QTime::currentTime(), format.trimmed());
 }
 
+std::unique_ptr<QPrinter> renewedPrinter(const QPrinter& old)
+{
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (old.outputFormat() == QPrinter::NativeFormat) {
+        fresh->setPrinterName(old.printerName());
+    } else {
+        fresh->setOutputFormat(old.outputFormat());
+    }
+    if (!old.outputFileName().isEmpty()) { // an empty name would switch to the system's printer
+        fresh->setOutputFileName(old.outputFileName());
+    }
+    fresh->setPageLayout(old.pageLayout());
+    fresh->setResolution(old.resolution());
+    fresh->setColorMode(old.colorMode());
+    fresh->setCopyCount(old.copyCount());
+    fresh->setCollateCopies(old.collateCopies());
+    fresh->setDuplex(old.duplex());
+    fresh->setPageOrder(old.pageOrder());
+    fresh->setFullPage(old.fullPage());
+    fresh->setPrintRange(old.printRange());
+    fresh->setFromTo(old.fromPage(), old.toPage());
+    fresh->setDocName(old.docName());
+    fresh->setCreator(old.creator());
+    return fresh;
+}
+
 QPalette backgroundPalette(const QPalette& base, const QColor& colour)
 {
     QPalette palette = base;
@@ -313,8 +339,9 @@ void Trot::buildStatusBar()
 void Trot::applyCaptions()
 {
     const QString title = toQString(pick(texts::kTitles[texts::TitleProgram], lab_.language));
+    // No display name: the window system would append it to every title.
     setWindowTitle(title);
-    QApplication::setApplicationDisplayName(title);
+    useQtTranslations(lab_.language);
     for (const auto& entry : texts::kMenuCaptions) {
         if (auto* item = findChild<QAction*>(toQString(entry.item))) {
             item->setText(toQString(pick(entry.caption, lab_.language)));
@@ -350,17 +377,25 @@ void Trot::showFitError()
     runModal(error);
 }
 
-bool Trot::ask(const std::string& question, const QPoint* topLeft)
+bool Trot::ask(const std::string& question, const QPoint* topLeft, AnswerOrder order)
 {
     QMessageBox box(this);
     box.setObjectName(QStringLiteral("question"));
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(toQString(pick(texts::kTitles[texts::TitleProgram], lab_.language)));
     box.setText(QString::fromStdString(question));
-    // One role for both keeps them in this order on every platform.
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::ActionRole);
-    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::ActionRole);
-    box.setDefaultButton(ok);
+    // One role for both keeps them in the order added on every platform.
+    const auto add = [&box](const char* caption) { return box.addButton(QString::fromLatin1(caption), QMessageBox::ActionRole); };
+    QPushButton* ok = nullptr;
+    QPushButton* no = nullptr;
+    if (order == AnswerOrder::OkNo) {
+        ok = add("OK");
+        no = add("No");
+    } else {
+        no = add("No");
+        ok = add("OK");
+    }
+    box.setDefaultButton(order == AnswerOrder::OkNo ? ok : no);
     box.setEscapeButton(no);
     if (topLeft != nullptr) {
         box.move(*topLeft);
@@ -373,6 +408,11 @@ QPrinter& Trot::printer()
 {
     if (printer_ == nullptr) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    } else if (!printer_->paintingActive() && printer_->printerState() != QPrinter::Idle) {
+        // A print that could not start leaves the printer "active" for good, and
+        // then it takes no setup and prints nothing: one with the same choices
+        // takes its place.
+        printer_ = renewedPrinter(*printer_);
     }
     return *printer_;
 }

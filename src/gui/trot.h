@@ -37,7 +37,8 @@ public:
     void showMessage(const std::string& first, const std::string& second) override;
     void showMessageFull(const std::string& first, const std::string& second) override;
     void showFitError() override;
-    bool ask(const std::string& question, const QPoint* topLeft = nullptr) override;
+    bool ask(const std::string& question, const QPoint* topLeft = nullptr,
+             AnswerOrder order = AnswerOrder::OkNo) override;
     QPrinter& printer() override;
     QImage& sharedBitmap(int index) override;
     void openHelp(int context) override;

@@ -494,6 +494,7 @@ void TimdatiTest::memorySlots()
     w.shell->answers = {false};
     w.click("memorizza");
     QCOMPARE(w.shell->questions.back(), std::string("l'indice è già stato usato per un altro moto. Salvi?"));
+    QCOMPARE(w.shell->questionOrders.back(), gui::AnswerOrder::NoOk); // "No", then "OK"
     QCOMPARE(int(w.motion().memories[1].rowCount), 8);
     w.shell->answers = {true};
     w.click("memorizza");

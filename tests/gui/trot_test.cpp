@@ -81,7 +81,8 @@ private slots:
     void arrangedIconsStayInsideTheArea();
     void commandsOfMissingWindowsAreDisabled();
     void showMessageCutsEachLineAt40();
-    void askOffersOkThenNoAtTheGivenPlace();
+    void askOffersItsTwoButtonsInOrderAtTheGivenPlace_data();
+    void askOffersItsTwoButtonsInOrderAtTheGivenPlace();
     void sharedImagesAndOnePrinter();
     void f1OnAMenuItemOpensItsHelpTopic();
     void settingsFileWrittenAtCloseOnlyWhenChanged();
@@ -487,8 +488,17 @@ void TrotTest::showMessageCutsEachLineAt40()
     QCOMPARE(seen.at(2), QString());
 }
 
-void TrotTest::askOffersOkThenNoAtTheGivenPlace()
+void TrotTest::askOffersItsTwoButtonsInOrderAtTheGivenPlace_data()
 {
+    QTest::addColumn<int>("orderIndex");
+    QTest::newRow("OK, then No (the conclusions)") << int(gui::AnswerOrder::OkNo);
+    QTest::newRow("No, then OK (overwriting a memory)") << int(gui::AnswerOrder::NoOk);
+}
+
+void TrotTest::askOffersItsTwoButtonsInOrderAtTheGivenPlace()
+{
+    QFETCH(int, orderIndex);
+    const auto order = static_cast<gui::AnswerOrder>(orderIndex);
     QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
     auto trot = runningTrot();
     for (const bool pressOk : {true, false}) {
@@ -505,7 +515,11 @@ void TrotTest::askOffersOkThenNoAtTheGivenPlace()
             }
             QAbstractButton* ok = buttons[0]->text() == "OK" ? buttons[0] : buttons[1];
             QAbstractButton* no = ok == buttons[0] ? buttons[1] : buttons[0];
-            if (ok->text() != "OK" || no->text() != "No" || !(ok->x() < no->x())) {
+            // The first button is the default one.
+            QAbstractButton* first = order == gui::AnswerOrder::OkNo ? ok : no;
+            QAbstractButton* second = first == ok ? no : ok;
+            if (ok->text() != "OK" || no->text() != "No" || !(first->x() < second->x()) ||
+                box->defaultButton() != first || box->escapeButton() != no) {
                 return std::nullopt;
             }
             (pressOk ? ok : no)->click();
@@ -521,7 +535,7 @@ void TrotTest::askOffersOkThenNoAtTheGivenPlace()
                 }
             }
         });
-        const bool answer = trot->ask("Consideri le differenze?", &place);
+        const bool answer = trot->ask("Consideri le differenze?", &place, order);
         answered = true;
         QVERIFY(clicked);
         QCOMPARE(answer, pressOk);
