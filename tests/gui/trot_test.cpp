@@ -85,6 +85,8 @@ private slots:
     void askOffersItsTwoButtonsInOrderAtTheGivenPlace();
     void sharedImagesAndOnePrinter();
     void f1OnAMenuItemOpensItsHelpTopic();
+    void titlesAreTheCaptionsAlone();
+    void qtDialogsSpeakTheInterfaceLanguage();
     void settingsFileWrittenAtCloseOnlyWhenChanged();
     void damagedSettingsFileKeepsTheDefault();
 
@@ -576,6 +578,35 @@ void TrotTest::f1OnAMenuItemOpensItsHelpTopic()
     trot->findChild<QAction*>(QStringLiteral("Guida1"))->trigger();
     QCOMPARE(help->source().fragment(), QStringLiteral("c0"));
     QVERIFY(help->toPlainText().contains(QStringLiteral("Sommaire")));
+}
+
+void TrotTest::titlesAreTheCaptionsAlone()
+{
+    auto trot = runningTrot();
+    trot->switchLanguage(Italian);
+    // The window system appends the application's display name, when one is
+    // set, to every window title ("Quivela - Aiuto — Quivela").
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
+    QCOMPARE(trot->windowTitle(), QStringLiteral("Quivela"));
+}
+
+void TrotTest::qtDialogsSpeakTheInterfaceLanguage()
+{
+    auto trot = runningTrot();
+    const auto buttons = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return QStringList{box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                           box.button(QMessageBox::Cancel)->text(),
+                           QCoreApplication::translate("QFileDialog", "Look in:")};
+    };
+    QCOMPARE(buttons(), (QStringList{"&Yes", "&No", "Cancel", "Look in:"}));
+    trot->switchLanguage(Italian);
+    QCOMPARE(buttons(), (QStringList{"&Sì", "&No", "Annulla", "Cerca in:"}));
+    trot->switchLanguage(French);
+    QCOMPARE(buttons(), (QStringList{"&Oui", "&Non", "Annuler", "Voir dans :"}));
+    trot->switchLanguage(English);
+    QCOMPARE(buttons(), (QStringList{"&Yes", "&No", "Cancel", "Look in:"}));
 }
 
 void TrotTest::settingsFileWrittenAtCloseOnlyWhenChanged()
