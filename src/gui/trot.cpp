@@ -83,6 +83,13 @@ std::unique_ptr<QPrinter> renewedPrinter(const QPrinter& old)
     return fresh;
 }
 
+// Moves a child window back into an area of `area` pixels wherever it fits.
+void moveInside(QWidget& frame, const QSize& area)
+{
+    frame.move(std::max(0, std::min(frame.x(), area.width() - frame.width())),
+               std::max(0, std::min(frame.y(), area.height() - frame.height())));
+}
+
 QPalette backgroundPalette(const QPalette& base, const QColor& colour)
 {
     QPalette palette = base;
@@ -429,6 +436,14 @@ void Trot::openHelp(int context)
 {
     if (help_ == nullptr) {
         help_ = new HelpWindow(this);
+        // A window of its own opens where the window system puts it, which may
+        // be over the menu: in the middle of the frame's client area instead.
+        if (mdi_ != nullptr) {
+            const QWidget* viewport = mdi_->viewport();
+            const QRect area(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+            help_->resize(help_->size().boundedTo(area.size()));
+            help_->move(area.center() - QPoint(help_->width() / 2, help_->height() / 2));
+        }
     }
     help_->showTopic(lab_.language, context);
 }
@@ -497,16 +512,24 @@ void Trot::openOrRaise(WindowKind kind)
     creating_ = true;
     mdi_->addSubWindow(frame);
     frame->show();
+    // Over a maximised window the frame comes up maximised, as it should; its
+    // size and place are set while it is normal, so that restoring it gives them.
+    const bool maximised = frame->isMaximized();
+    if (maximised) {
+        frame->showNormal();
+    }
     // The frame is laid out once shown: then it can grow by what its borders take.
     if (frame->layout() != nullptr) {
         frame->layout()->activate();
     }
     frame->resize(frame->size() + (client - window->size()));
     // The frame's free-space placement may leave part of the window beyond the
-    // visible area: bring it back in wherever it fits.
-    const QSize area = mdi_->viewport()->size();
-    frame->move(std::max(0, std::min(frame->x(), area.width() - frame->width())),
-                std::max(0, std::min(frame->y(), area.height() - frame->height())));
+    // visible area.
+    moveInside(*frame, mdi_->viewport()->size());
+    designSizes_[index] = frame->size();
+    if (maximised) {
+        frame->showMaximized();
+    }
     creating_ = false;
     if (mdi_->activeSubWindow() == frame) {
         subWindowActivated(frame);
@@ -642,7 +665,8 @@ void Trot::arrangeIcons()
 void Trot::cascade()
 {
     // The frame's cascade gives each window its size hint, which a window laid
-    // out by hand does not have: each keeps its own size, inside the visible area.
+    // out by hand does not have: each keeps its own size, but never less than
+    // the one it opened with (tiling squeezes them), inside the visible area.
     QList<QPair<QPointer<QMdiSubWindow>, QSize>> sizes;
     for (QMdiSubWindow* frame : mdi_->subWindowList()) {
         if (frame->isMinimized()) {
@@ -651,14 +675,16 @@ void Trot::cascade()
         if (frame->isMaximized()) {
             frame->showNormal();
         }
-        sizes.append({frame, frame->size()});
+        const auto kind = std::find(frames_.begin(), frames_.end(), frame) - frames_.begin();
+        const QSize design = kind < kWindowKinds ? designSizes_[static_cast<std::size_t>(kind)] : QSize();
+        sizes.append({frame, frame->size().expandedTo(design)});
     }
     mdi_->cascadeSubWindows();
     const QSize area = mdi_->viewport()->size();
     for (const auto& [frame, size] : sizes) {
         if (frame != nullptr) {
-            frame->resize(size.boundedTo(QSize(area.width() - frame->x(), area.height() - frame->y()))
-                              .expandedTo(frame->minimumSizeHint()));
+            frame->resize(size.boundedTo(area).expandedTo(frame->minimumSizeHint()));
+            moveInside(*frame, area);
         }
     }
 }

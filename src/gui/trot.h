@@ -89,6 +89,7 @@ private:
     std::array<QImage, 11> sharedBitmaps_;
     ToolWindowFactory factory_;
     std::array<QPointer<QMdiSubWindow>, kWindowKinds> frames_{};
+    std::array<QSize, kWindowKinds> designSizes_{}; // each frame's size when it opened
     QPointer<QMdiSubWindow> lastActivated_; // the child window activated last
     bool creating_ = false;                 // a tool window is being framed and placed
     bool closingAll_ = false;               // every tool window is being closed

@@ -74,10 +74,12 @@ private slots:
     void languageSwitchClosesToolWindowsEvenForTheSameLanguage();
     void openOrRaiseCreatesOneWindowAtItsClientSize();
     void aFailingWindowLeavesItsFlagFree();
+    void aWindowOpenedOverAMaximisedOneOpensMaximisedAtItsSize();
     void closeAllFreesEveryFlagAndShowsClockAndRailAtOnce();
     void closingTheLastWindowBringsTheClockBack();
     void windowMenuListsTheOpenWindows();
     void cascadeKeepsTheSizeOfEachWindow();
+    void cascadeUndoesTheSqueezeOfTiling();
     void arrangedIconsStayInsideTheArea();
     void commandsOfMissingWindowsAreDisabled();
     void showMessageCutsEachLineAt40();
@@ -85,6 +87,7 @@ private slots:
     void askOffersItsTwoButtonsInOrderAtTheGivenPlace();
     void sharedImagesAndOnePrinter();
     void f1OnAMenuItemOpensItsHelpTopic();
+    void helpOpensInsideTheFrameClearOfTheMenu();
     void titlesAreTheCaptionsAlone();
     void qtDialogsSpeakTheInterfaceLanguage();
     void settingsFileWrittenAtCloseOnlyWhenChanged();
@@ -322,6 +325,23 @@ void TrotTest::openOrRaiseCreatesOneWindowAtItsClientSize()
     QCOMPARE(tables->activations, 2);
 }
 
+void TrotTest::aWindowOpenedOverAMaximisedOneOpensMaximisedAtItsSize()
+{
+    auto trot = runningTrot();
+    trot->openOrRaise(WindowPositionGraph);
+    area(*trot)->activeSubWindow()->showMaximized();
+    trot->openOrRaise(WindowConclusions);
+    QMdiSubWindow* frame = area(*trot)->activeSubWindow();
+    QCOMPARE(frame->widget(), trot->toolWindow(WindowConclusions));
+    QVERIFY(frame->isMaximized());
+    QCOMPARE(frame->geometry(), area(*trot)->viewport()->rect());
+    QCOMPARE(probe(*trot, WindowConclusions)->activations, 1);
+    // Restored, it has the size it was designed for, inside the area.
+    frame->showNormal();
+    QCOMPARE(probe(*trot, WindowConclusions)->size(), QSize(360, 200));
+    QVERIFY(area(*trot)->viewport()->rect().contains(frame->geometry()));
+}
+
 void TrotTest::aFailingWindowLeavesItsFlagFree()
 {
     auto trot = runningTrot();
@@ -419,6 +439,26 @@ void TrotTest::cascadeKeepsTheSizeOfEachWindow()
     QVERIFY(!frames[2]->isMaximized());
     QCOMPARE(probe(*trot, WindowConclusions)->size(), QSize(360, 200));
     QVERIFY(frames[0]->pos() != frames[1]->pos() && frames[1]->pos() != frames[2]->pos());
+}
+
+void TrotTest::cascadeUndoesTheSqueezeOfTiling()
+{
+    auto trot = runningTrot();
+    const QList<WindowKind> kinds{WindowDataEntry, WindowTables, WindowPositionGraph, WindowVelocityGraph,
+                                  WindowConclusions};
+    for (WindowKind kind : kinds) {
+        trot->openOrRaise(kind);
+    }
+    trot->findChild<QAction*>(QStringLiteral("Tile1"))->trigger();
+    QVERIFY(probe(*trot, WindowConclusions)->width() < 360); // squeezed
+
+    trot->findChild<QAction*>(QStringLiteral("Cascata1"))->trigger();
+    const QRect visible(QPoint(0, 0), area(*trot)->viewport()->size());
+    for (WindowKind kind : kinds) {
+        ProbeWindow* window = probe(*trot, kind);
+        QVERIFY2(window->width() >= 300 + 10 * int(kind) && window->height() >= 200, qPrintable(window->windowTitle()));
+        QVERIFY(visible.contains(window->parentWidget()->geometry()));
+    }
 }
 
 void TrotTest::arrangedIconsStayInsideTheArea()
@@ -578,6 +618,24 @@ void TrotTest::f1OnAMenuItemOpensItsHelpTopic()
     trot->findChild<QAction*>(QStringLiteral("Guida1"))->trigger();
     QCOMPARE(help->source().fragment(), QStringLiteral("c0"));
     QVERIFY(help->toPlainText().contains(QStringLiteral("Sommaire")));
+}
+
+void TrotTest::helpOpensInsideTheFrameClearOfTheMenu()
+{
+    auto trot = runningTrot();
+    trot->findChild<QAction*>(QStringLiteral("Guida1"))->trigger();
+    auto* help = trot->findChild<gui::HelpWindow*>(QStringLiteral("help"));
+    QVERIFY(help != nullptr && help->isVisible());
+    const QWidget* viewport = area(*trot)->viewport();
+    const QRect visible(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    QVERIFY(visible.contains(help->frameGeometry()));
+    const QMenuBar* menu = trot->menuBar();
+    QVERIFY(help->frameGeometry().top() >= menu->mapToGlobal(QPoint(0, menu->height())).y());
+    // Moved by the user, it stays where it was put.
+    help->move(help->pos() + QPoint(10, 10));
+    const QPoint put = help->pos();
+    trot->openHelp(101);
+    QCOMPARE(help->pos(), put);
 }
 
 void TrotTest::titlesAreTheCaptionsAlone()
