@@ -76,6 +76,16 @@ Timdati::Timdati(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowDataEn
     connect(tabs_, &QTabWidget::currentChanged, this, &Timdati::pageEnter);
 }
 
+std::optional<int> Timdati::titleBarHelp() const
+{
+    switch (tabs_->currentIndex()) {
+    case ErrorPage: return t::kErrorPageHelp;
+    case LawPage: return t::kLawPageHelp;
+    case MemoryPage: return t::kMemoryPageHelp;
+    default: return t::kDataPageHelp;
+    }
+}
+
 QString Timdati::caption(const TriText& text) { return toQString(pick(text, lab().language)); }
 
 QPushButton* Timdati::helpButton(QWidget* page, int context, int x, int y)

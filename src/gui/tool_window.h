@@ -1,6 +1,8 @@
 #pragma once
 // Base of the nine tool windows: it knows its kind and keeps the window
 // contract (the windowAvailable flag goes back to 1 when the window closes).
+#include <optional>
+
 #include <QWidget>
 
 #include "gui/shell.h"
@@ -21,6 +23,8 @@ public:
     virtual void formActivate() {}
     // A new motion is in the record: a window that shows it shows the new one now.
     virtual void motionArrived() {}
+    // The help topic of a help button in the window's title bar, if it has one.
+    virtual std::optional<int> titleBarHelp() const { return std::nullopt; }
 
     // Closes the window, with its frame when it sits in one.
     void closeWindow();

@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
+#include <QWhatsThis>
 
 #include "errors.h"
 #include "files/settings_file.h"
@@ -493,6 +494,9 @@ void Trot::openOrRaise(WindowKind kind)
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWidget(window);
     frame->setWindowIcon(window->windowIcon());
+    if (window->titleBarHelp()) {
+        frame->setWindowFlags(frame->windowFlags() | Qt::WindowContextHelpButtonHint);
+    }
     frames_[index] = frame;
     connect(frame, &QObject::destroyed, this, [this] {
         if (std::all_of(lab_.windowAvailable.begin(), lab_.windowAvailable.end(), [](auto f) { return f == 1; })) {
@@ -730,6 +734,24 @@ void Trot::resizeEvent(QResizeEvent* event)
         const int reserved = QFontMetrics(panel1_->font()).horizontalAdvance(QStringLiteral("aa/aa/aaa"));
         panel1_->setFixedWidth(std::max(0, width() - reserved));
     }
+}
+
+bool Trot::event(QEvent* event)
+{
+    // A child window's help button in its title bar asks for the help mode of
+    // every top-level window; this one opens the active child's topic at once,
+    // as the dialogs' help buttons do. A modal dialog's own button is its own.
+    if (event->type() == QEvent::EnterWhatsThisMode && mdi_ != nullptr &&
+        QApplication::activeModalWidget() == nullptr) {
+        const QMdiSubWindow* frame = mdi_->activeSubWindow();
+        const auto* window = frame != nullptr ? qobject_cast<const ToolWindow*>(frame->widget()) : nullptr;
+        if (const std::optional<int> topic = window != nullptr ? window->titleBarHelp() : std::nullopt) {
+            QWhatsThis::leaveWhatsThisMode();
+            guarded(this, [this, topic] { openHelp(*topic); });
+            return true;
+        }
+    }
+    return QMainWindow::event(event);
 }
 
 bool Trot::eventFilter(QObject* watched, QEvent* event)

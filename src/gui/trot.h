@@ -62,6 +62,7 @@ public:
     void setToolWindowFactory(ToolWindowFactory factory) { factory_ = std::move(factory); }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

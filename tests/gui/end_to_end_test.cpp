@@ -11,6 +11,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QStyleOptionTitleBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QWhatsThis>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -47,6 +51,7 @@ private slots:
     void aWindowChosenFromTheMenuKeepsTheActivation();
     void openWindowsShowEachNewMotionAsItArrives_data();
     void openWindowsShowEachNewMotionAsItArrives();
+    void theDataEntryTitleBarHelpOpensItsPageTopic();
     void aFailedPrintLeavesThePrinterReadyForItsSetup_data();
     void aFailedPrintLeavesThePrinterReadyForItsSetup();
 
@@ -483,6 +488,33 @@ void EndToEndTest::openWindowsShowEachNewMotionAsItArrives()
     // The print preview composes its page again.
     QCoreApplication::processEvents();
     QVERIFY(trot_->sharedBitmap(8) != pageBefore);
+}
+
+void EndToEndTest::theDataEntryTitleBarHelpOpensItsPageTopic()
+{
+    command("dati1");
+    auto* frame = qobject_cast<QMdiSubWindow*>(window(WindowDataEntry)->parentWidget());
+    QVERIFY(frame != nullptr);
+    QVERIFY(frame->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+    for (const Qt::WindowType button : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                        Qt::WindowSystemMenuHint}) {
+        QVERIFY(frame->windowFlags().testFlag(button));
+    }
+    // The button where the frame's title bar draws it.
+    QStyleOptionTitleBar bar;
+    bar.initFrom(frame);
+    bar.titleBarFlags = frame->windowFlags();
+    bar.subControls = QStyle::SC_All;
+    bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+    const QPoint button =
+        frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarContextHelpButton, frame).center();
+    window(WindowDataEntry)->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    QTest::mouseMove(frame, button);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, button);
+    auto* help = trot_->findChild<QTextBrowser*>(QStringLiteral("help"));
+    QVERIFY(help != nullptr && help->isVisible());
+    QCOMPARE(help->source().fragment(), QStringLiteral("c202")); // the time-law page
+    QVERIFY(!QWhatsThis::inWhatsThisMode());
 }
 
 void EndToEndTest::aFailedPrintLeavesThePrinterReadyForItsSetup_data()
