@@ -95,7 +95,7 @@ TEST_F(ConcludeTest, BadUsageAndUnusableInput)
     const std::string missing = testing::TempDir() + "no_such_motion.qvl";
     for (const Bad& bad : {Bad{"conclude " + missing + ".json", "cannot"},
                            Bad{"conclude " + path_ + " --accept maybe", "--accept needs yes or no"},
-                           Bad{"conclude", "give a motion"}, Bad{"conclude " + missing, "cannot be read"},
+                           Bad{"conclude", "give a motion"}, Bad{"conclude " + missing, "no such file"},
                            Bad{"conclude " + path_ + " " + path_, "one too many"},
                            Bad{"conclude " + path_ + " --accept yes --accept no", "--accept is given twice"}}) {
         const BinaryRun run = runQuivela(bad.args);
