@@ -307,6 +307,7 @@ void GraphWindow::resetFittingControls()
         parabola_->setChecked(false);
     }
     retta_->setChecked(false);
+    updateBottomBar();
     graphs::rescaleFlag(lab().motion, graphKind_) = false;
 }
 

@@ -22,6 +22,9 @@ public:
     void formActivate() override;
     void motionArrived() override { formActivate(); }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void aiutoClick();
     bool askQuestion(const conclusions::LineQuestion& question);
@@ -30,6 +33,7 @@ private:
     int letterHeight() const; // height of "A" in the window's font
     int labelHeight() const;
     int panelWidth(int letterUnits) const;
+    void placePanel();
 
     QToolBar* barrasotto_ = nullptr;
     QToolButton* aiuto_ = nullptr;
@@ -37,6 +41,7 @@ private:
     std::array<QLabel*, conclusions::kPanelLabels> labels_{};
     // A question box is modal: an activation it causes must not start another evaluation.
     bool evaluating_ = false;
+    bool panelAsks_ = false; // the panel shows a question's points
 };
 
 } // namespace quivela::gui

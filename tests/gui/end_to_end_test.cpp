@@ -438,7 +438,8 @@ void EndToEndTest::openWindowsShowEachNewMotionAsItArrives()
     QCOMPARE(int(lab_->motion.motionKind), 2);
     auto* graph = qobject_cast<gui::GraphWindow*>(window(WindowPositionGraph));
     QVERIFY(graph != nullptr);
-    // The graph stored, then swapped for the stored picture.
+    // The parabola drawn, the graph stored, then swapped for the stored picture.
+    graph->findChild<QToolButton*>(QStringLiteral("parabola"))->click();
     graph->memoriapClick();
     graph->swapClick();
     QCoreApplication::processEvents();
@@ -478,8 +479,11 @@ void EndToEndTest::openWindowsShowEachNewMotionAsItArrives()
     QVERIFY(lab_->motion.conclusionsReady);
     QCOMPARE(window(WindowConclusions)->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
              QString::fromStdString(lab_->motion.conclusionLines[0]));
-    // ... and the graph drew it and shows it, not the swapped picture: drawing
-    // it once more changes nothing.
+    // ... and the graph drew it afresh, without the old motion's parabola and
+    // its values, and shows it, not the swapped picture: drawing it once more
+    // changes nothing.
+    QVERIFY(!graph->findChild<QToolButton*>(QStringLiteral("parabola"))->isChecked());
+    QVERIFY(graph->findChild<QFrame*>(QStringLiteral("Panel2"))->isHidden());
     const QImage drawn = trot_->sharedBitmap(graphs::workingImage(GraphPosition)).convertToFormat(QImage::Format_RGB32);
     const QRect plot(0, 40, graph->width(), graph->height() - 80); // between the tool bar and the bottom bar
     QCOMPARE(graph->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(plot), drawn.copy(plot));

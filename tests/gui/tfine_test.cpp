@@ -52,6 +52,7 @@ private slots:
     void questionPanelHoldsItsLongestLine();
     void tooFewPointsAreStated();
     void helpAndCaption();
+    void thePanelStaysCentredWhenTheWindowIsResized();
 };
 
 void TfineTest::everyActivationEvaluatesAndAsksAgain()
@@ -182,6 +183,22 @@ void TfineTest::helpAndCaption()
     QCOMPARE(aiuto->toolTip(), QStringLiteral("aiuto"));
     aiuto->click();
     QCOMPARE(shell.helpContexts, std::vector<int>{500});
+}
+
+void TfineTest::thePanelStaysCentredWhenTheWindowIsResized()
+{
+    test::QuestionShell shell;
+    shell.lab().language = English;
+    enterMotion(shell.lab().motion, {2, 5, 8, 11}, 0.0F);
+    shell.openOrRaise(WindowConclusions);
+    QWidget* window = shell.toolWindow(WindowConclusions);
+    auto* panel = window->findChild<QFrame*>(QStringLiteral("Panel2"));
+    const QRect designed = panel->geometry();
+    // Maximised, then restored to its size.
+    window->resize(1200, 800);
+    QCOMPARE(panel->geometry().center(), QRect(0, 0, 1200, 800).center());
+    window->resize(540, 369);
+    QCOMPARE(panel->geometry(), designed);
 }
 
 QTEST_MAIN(TfineTest)
