@@ -14,16 +14,6 @@ bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Length of the run of digits starting at `pos`.
-std::size_t digitRun(std::string_view text, std::size_t pos)
-{
-    std::size_t n = 0;
-    while (pos + n < text.size() && isDigit(text[pos + n])) {
-        ++n;
-    }
-    return n;
-}
-
 std::string fixedText(double value, int decimals)
 {
     if (!std::isfinite(value)) {
@@ -40,6 +30,15 @@ std::string fixedText(double value, int decimals)
 }
 
 } // namespace
+
+std::size_t digitRun(std::string_view text, std::size_t pos)
+{
+    std::size_t n = 0;
+    while (pos + n < text.size() && isDigit(text[pos + n])) {
+        ++n;
+    }
+    return n;
+}
 
 std::size_t charCount(std::string_view text)
 {
