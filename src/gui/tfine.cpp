@@ -1,4 +1,5 @@
 #include "gui/tfine.h"
+#include "gui/application.h"
 #include "gui/pictures.h"
 #include "gui/qt_text.h"
 
@@ -45,7 +46,7 @@ Tfine::Tfine(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowConclusion
     aiuto_->setIcon(glyphIcon(0));
     aiuto_->setToolTip(QStringLiteral("aiuto"));
     barrasotto_->addWidget(aiuto_);
-    connect(aiuto_, &QToolButton::clicked, this, &Tfine::aiutoClick);
+    connect(aiuto_, &QToolButton::clicked, this, guard(this, &Tfine::aiutoClick));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -123,9 +124,9 @@ bool Tfine::askQuestion(const conclusions::LineQuestion& question)
         labels_[i]->adjustSize();
         labels_[i]->show();
     }
-    const int w = panelWidth(question.panelWidthUnits);
-    const int h = question.panelHeightUnits * letterHeight();
-    panel2_->setGeometry((width() - w) / 2, height() / 6, w, h);
+    panel2_->resize(panelWidth(question.panelWidthUnits), question.panelHeightUnits * letterHeight());
+    panelAsks_ = true;
+    placePanel();
     panel2_->show();
     panel2_->raise();
 
@@ -144,11 +145,25 @@ void Tfine::showConclusions(const conclusions::ConclusionsPanel& panel)
         labels_[i]->adjustSize();
         labels_[i]->setVisible(panel.labels[i].visible);
     }
-    const int w = panelWidth(panel.widthUnits);
-    const int h = panel.heightUnits * labelHeight();
-    panel2_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+    panel2_->resize(panelWidth(panel.widthUnits), panel.heightUnits * labelHeight());
+    panelAsks_ = false;
+    placePanel();
     panel2_->show();
     panel2_->raise();
+}
+
+void Tfine::placePanel()
+{
+    // Centred across; a question's panel stands in the upper part, above the box.
+    const int top = panelAsks_ ? height() / 6 : (height() - panel2_->height()) / 2;
+    panel2_->move((width() - panel2_->width()) / 2, top);
+}
+
+void Tfine::resizeEvent(QResizeEvent* event)
+{
+    // Maximised, restored or resized by hand, the window keeps its panel in place.
+    ToolWindow::resizeEvent(event);
+    placePanel();
 }
 
 } // namespace quivela::gui
