@@ -2,7 +2,7 @@
 // it holds (clang only, not part of the build). From the top of the source tree:
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc -Isrc/core \
 //     fuzz/entry_file_fuzz.cpp src/cli/entry_input.cpp src/cli/json_reader.cpp \
-//     src/cli/json_writer.cpp src/cli/motion_output.cpp src/cli/command_options.cpp \
+//     src/cli/json_writer.cpp src/cli/motion_output.cpp src/cli/command_options.cpp src/cli/command_line.cpp \
 //     $(find src/core -name '*.cpp') -o build/entry_file_fuzz
 //   mkdir -p build/entry-corpus && build/entry_file_fuzz -max_len=4096 build/entry-corpus fuzz/entries
 #include <unistd.h>
@@ -45,10 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string path = "/tmp/entry-fuzz-" + std::to_string(getpid()) + ".json";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 
+    std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
     // On the heap: clang 14 fails on a MotionRecord (or a Lab) declared in a function body.
-    const std::unique_ptr<CliContext> context(new CliContext{Lab{}, false, out, err});
+    const std::unique_ptr<CliContext> context(new CliContext{Lab{}, false, in, out, err});
     std::optional<Refusal> refusal;
     try {
         refusal = confirmEntryFile(*context, path);

@@ -1,4 +1,3 @@
-// quivela report FILE.qvl|ENTRY.json -o OUT.pdf|OUT.png [--size WxH] [--accept yes|no]
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -53,16 +52,11 @@ bool endsWith(const std::string& text, std::string_view suffix)
                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
-ReportOptions parseReportOptions(const Arguments& args)
+ReportOptions parseReportOptions(const CommandWords& words)
 {
-    const CommandOptions options = parseOptions(args, {"-o", "--size", "--accept"});
-    if (options.plain.size() != 1) {
-        throw UsageError("give one motion: report FILE.qvl|ENTRY.json -o OUT.pdf|OUT.png [--size WxH] "
-                         "[--accept yes|no]");
-    }
     ReportOptions report;
-    report.input = options.plain[0];
-    report.output = options.required("-o");
+    report.input = words.arguments[0];
+    report.output = words.required("-o");
     if (endsWith(report.output, ".png")) {
         report.format = Format::png;
     } else if (endsWith(report.output, ".pdf")) {
@@ -70,7 +64,7 @@ ReportOptions parseReportOptions(const Arguments& args)
     } else {
         throw UsageError("-o names a .png or a .pdf file (got '" + report.output + "')");
     }
-    if (const auto size = options.value("--size")) {
+    if (const auto size = words.value("--size")) {
         const auto x = size->find('x');
         if (x == std::string::npos) {
             throw UsageError("--size wants WxH, e.g. 523x367 (got '" + *size + "')");
@@ -78,12 +72,7 @@ ReportOptions parseReportOptions(const Arguments& args)
         report.width = wholeNumber(size->substr(0, x), 1, kLargestSide, "--size width");
         report.height = wholeNumber(size->substr(x + 1), 1, kLargestSide, "--size height");
     }
-    if (const auto accept = options.value("--accept")) {
-        if (*accept != "yes" && *accept != "no") {
-            throw UsageError("--accept needs yes or no");
-        }
-        report.accept = *accept == "yes";
-    }
+    report.accept = words.value("--accept") == "yes";
     return report;
 }
 
@@ -131,10 +120,22 @@ void writePdf(const ReportOptions& options, const QImage& page, const Rectangle&
 
 } // namespace
 
-int runReport(CliContext& context, const Arguments& args)
+CommandSyntax reportSyntax()
 {
-    const ReportOptions options = parseReportOptions(args);
-    if (const auto refusal = loadMotionOrEntry(context, options.input)) {
+    CommandSyntax syntax{"report", "tables, graphs and conclusions on one page, as the print preview shows it",
+                         {}, {}, {}};
+    motionOrEntryArgument(syntax);
+    syntax.requiredOption("-o", "OUT.pdf|OUT.png", "the page: a PNG as composed, white on black, or a PDF printed as "
+                                                   "the print button prints it (inverted, print size 8, 1200 dpi)")
+        .option("--size", "WxH", "the preview window's inner size (default 523x367)");
+    acceptOption(syntax);
+    return unitsOption(syntax);
+}
+
+int runReport(CliContext& context, const CommandWords& words)
+{
+    const ReportOptions options = parseReportOptions(words);
+    if (const auto refusal = loadMotionOrEntry(context, options.input, words)) {
         return printRefusal(context, *refusal);
     }
     Lab& lab = context.lab;

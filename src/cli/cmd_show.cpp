@@ -1,12 +1,21 @@
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/motion_file_input.h"
 #include "cli/motion_output.h"
 
 namespace quivela::cli {
 
-int runShow(CliContext& context, const Arguments& args)
+CommandSyntax showSyntax()
 {
-    loadMotionArgument(context, singleFileArgument(args, "show"));
+    CommandSyntax syntax{"show", "the whole motion: positions, velocities, accelerations, fits", {},
+                         {}, {}};
+    motionFileArgument(syntax);
+    return unitsOption(syntax);
+}
+
+int runShow(CliContext& context, const CommandWords& words)
+{
+    loadMotionArgument(context, words.arguments.front(), words);
     if (context.json) {
         JsonWriter json(context.out);
         json.beginObject().key("motion");

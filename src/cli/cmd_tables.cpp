@@ -1,3 +1,4 @@
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/motion_file_input.h"
@@ -14,10 +15,17 @@ void writeRow(JsonWriter& json, const TableRow& row)
 
 } // namespace
 
-// The three pages as the tables window prints them.
-int runTables(CliContext& context, const Arguments& args)
+CommandSyntax tablesSyntax()
 {
-    loadMotionArgument(context, singleFileArgument(args, "tables"));
+    CommandSyntax syntax{"tables", "the three tables of a motion file as the tables window prints them", {}, {}, {}};
+    motionFileArgument(syntax);
+    return unitsOption(syntax);
+}
+
+// The three pages as the tables window prints them.
+int runTables(CliContext& context, const CommandWords& words)
+{
+    loadMotionArgument(context, words.arguments.front(), words);
     if (context.json) {
         JsonWriter json(context.out);
         json.beginObject().key("tables").beginArray();

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cli/command_options.h"
 #include "cli/entry_input.h"
-
 #include "files/file_messages.h"
 #include "files/motion_file.h"
 
 namespace quivela::cli {
 
-void loadMotionArgument(CliContext& context, const std::string& path)
+void loadMotionArgument(CliContext& context, const std::string& path, const CommandWords& words)
 {
+    context.lab.motion.setUnits(siUnits(words));
     const files::MotionFileProblem problem = files::loadMotionFile(context.lab.motion, path);
     if (problem != files::MotionFileProblem::None) {
         const files::MessageLines lines = files::loadFailureMessage(path, problem, context.lab.language);
@@ -20,28 +21,21 @@ void loadMotionArgument(CliContext& context, const std::string& path)
     context.lab.motion.takeSourceRowCount();
 }
 
-std::optional<Refusal> loadMotionOrEntry(CliContext& context, const std::string& path)
+std::optional<Refusal> loadMotionOrEntry(CliContext& context, const std::string& path, const CommandWords& words)
 {
     std::string lower = path;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower.ends_with(".json")) {
+        context.lab.motion.setUnits(siUnits(words));
         auto refusal = confirmEntryFile(context, path);
         if (!refusal) {
             context.lab.motion.takeSourceRowCount();
         }
         return refusal;
     }
-    loadMotionArgument(context, path);
+    loadMotionArgument(context, path, words);
     return std::nullopt;
-}
-
-const std::string& singleFileArgument(const Arguments& args, const char* command)
-{
-    if (args.size() != 1 || (args[0].size() > 1 && args[0][0] == '-')) {
-        throw UsageError(std::string("usage: quivela ") + command + " FILE.qvl");
-    }
-    return args[0];
 }
 
 } // namespace quivela::cli

@@ -190,10 +190,10 @@ TEST_F(EntryCliTest, TimeLaw)
              {"timelaw --s0 0 --v0 1", "--a is required"},
              {"timelaw --s0 0 --v0 1 --a 1 --positions 3", "--positions must be a whole number from 4 to 99"},
              {"timelaw --s0 0 --v0 1 --a 1 --positions x", "--positions must be a whole number from 4 to 99"},
-             {"timelaw --s0 0 --v0 1 --a 1 --units mks", "--units must be si or cgs"},
+             {"timelaw --s0 0 --v0 1 --a 1 --units mks", "--units needs si or cgs (not 'mks')"},
              {"timelaw --s0 0 --v0 1 --a 1 --speed 3", "unknown option '--speed'"},
              {"timelaw --s0 0 --v0 1 --a", "--a needs a value"},
-             {"confirm", "give one ENTRY.json"},
+             {"confirm", "missing ENTRY.json"},
          }) {
         const BinaryRun bad = runQuivela(args);
         EXPECT_EQ(bad.status, 2) << args;

@@ -108,7 +108,7 @@ TEST_F(ReportCliTest, RefusalAndBadUsage)
         {"report " + entry + " -o " + path("x.png") + " --size 500", "--size wants WxH"},
         {"report " + entry + " -o " + path("x.png") + " --size 500x9999", "--size height must be"},
         {"report " + entry + " -o " + path("x.png") + " --accept maybe", "--accept needs yes or no"},
-        {"report " + entry + " " + entry + " -o " + path("x.png"), "give one motion"},
+        {"report " + entry + " " + entry + " -o " + path("x.png"), "unexpected argument"},
         {"report " + path("absent.qvl") + " -o " + path("x.png"), "cannot be read"},
         {"report " + entry + " -o " + path("no/such/dir/x.png"), "cannot write"},
         {"report " + entry + " -o " + path("no/such/dir/x.pdf"), "cannot write"},
