@@ -7,7 +7,8 @@ BUILD_DIR="${QUIVELA_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-          fonts-dejavu-core xvfb xauth poppler-utils)
+          fonts-dejavu-core xvfb xauth poppler-utils
+          librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev)
 
 ensure_packages() {
   local missing=()
@@ -31,11 +32,14 @@ ensure_packages() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# build [TARGET...]: the targets named, or everything. CONFIGURE_OPTIONS go to a first configuration.
+CONFIGURE_OPTIONS=()
 build() {
-  local generator=()
+  local generator=() targets=()
   if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
     if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
-    cmake -S "$ROOT" -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release
+    cmake -S "$ROOT" -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "${CONFIGURE_OPTIONS[@]}"
   fi
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  if [ $# -gt 0 ]; then targets=(--target "$@"); fi
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
 }

@@ -13,7 +13,7 @@ namespace quivela::cli {
 void loadMotionArgument(CliContext& context, const std::string& path, const CommandWords& words)
 {
     context.lab.motion.setUnits(siUnits(words));
-    const files::MotionFileProblem problem = files::loadMotionFile(context.lab.motion, path);
+    const files::MotionFileStatus problem = files::loadMotionFile(context.lab.motion, path);
     if (problem != files::MotionFileProblem::None) {
         const files::MessageLines lines = files::loadFailureMessage(path, problem, context.lab.language);
         throw UsageError(lines.first + ": " + lines.second);

@@ -13,7 +13,8 @@ void writeOutputFile(const QByteArray& bytes, const std::string& path)
 {
     // Named by its bytes as given, not through a QString: a name that is not
     // UTF-8 would be written under another name.
-    if (!files::writeWholeFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    if (files::writeWholeFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) !=
+        files::FileCause::None) {
         throw UsageError("cannot write '" + path + "'");
     }
 }

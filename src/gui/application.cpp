@@ -13,7 +13,11 @@ void prepareDesktopPlatform()
     }
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Ties the windows to the installed menu entry, whose icon and name the desktop then shows for them.
+    setDesktopFileName(QStringLiteral(QUIVELA_APP_ID));
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

@@ -77,10 +77,10 @@ bool saveMotionToFile(Shell& shell, const QString& path)
     Lab& lab = shell.lab();
     // The rows of the motion's own producer, even if no table was shown since.
     lab.motion.takeSourceRowCount();
-    const files::MotionFileProblem problem =
+    const files::MotionFileStatus status =
         files::saveMotionFile(lab.motion, lab.motion.rowCount, QFile::encodeName(path).toStdString());
-    if (problem != files::MotionFileProblem::None) {
-        report(shell, files::saveFailureMessage(fileName(path), problem, lab.language));
+    if (!status.ok()) {
+        report(shell, files::saveFailureMessage(fileName(path), status, lab.language));
         return false;
     }
     return true;
@@ -89,9 +89,9 @@ bool saveMotionToFile(Shell& shell, const QString& path)
 bool loadMotionFromFile(Shell& shell, const QString& path)
 {
     Lab& lab = shell.lab();
-    const files::MotionFileProblem problem = files::loadMotionFile(lab.motion, QFile::encodeName(path).toStdString());
-    if (problem != files::MotionFileProblem::None) {
-        report(shell, files::loadFailureMessage(fileName(path), problem, lab.language));
+    const files::MotionFileStatus status = files::loadMotionFile(lab.motion, QFile::encodeName(path).toStdString());
+    if (!status.ok()) {
+        report(shell, files::loadFailureMessage(fileName(path), status, lab.language));
         return false;
     }
     showTables(shell);

@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include "errors.h"
+#include "files/file_messages.h"
 #include "files/settings_file.h"
 #include "gui/application.h"
 #include "gui/dialogs.h"
@@ -661,7 +662,14 @@ void Trot::runPrinterSetup()
 
 void Trot::closeEvent(QCloseEvent* event)
 {
-    guarded(this, [this] { files::saveSettingsIfChanged(lab_, files::settingsFileName(lab_.language)); });
+    guarded(this, [this] {
+        const std::string name = files::settingsFileName(lab_.language);
+        const files::SettingsSave save = files::saveSettingsIfChanged(lab_, name);
+        if (save.refused != files::FileCause::None) {
+            const files::MessageLines lines = files::settingsNotKeptMessage(name, save.refused, lab_.language);
+            showMessageFull(lines.first, lines.second);
+        }
+    });
     if (help_ != nullptr) {
         help_->close();
     }

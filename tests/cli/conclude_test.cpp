@@ -95,7 +95,7 @@ TEST_F(ConcludeTest, BadUsageAndUnusableInput)
     const std::string missing = testing::TempDir() + "no_such_motion.qvl";
     for (const Bad& bad : {Bad{"conclude " + missing + ".json", "cannot"},
                            Bad{"conclude " + path_ + " --accept maybe", "--accept needs yes or no (not 'maybe')"},
-                           Bad{"conclude", "missing FILE.qvl|ENTRY.json"}, Bad{"conclude " + missing, "cannot be read"},
+                           Bad{"conclude", "missing FILE.qvl|ENTRY.json"}, Bad{"conclude " + missing, "no such file"},
                            Bad{"conclude " + path_ + " " + path_, "unexpected argument"},
                            Bad{"conclude " + path_ + " --accept yes --accept no", "--accept is given twice"}}) {
         const BinaryRun run = runQuivela(bad.args);

@@ -73,7 +73,7 @@ TEST_F(GraphCliTest, BadUsageAndUnreadableInput)
         {"graph a-t " + file + " -o " + path("x.png") + " --fit parabola", "only the s-t graph has a parabola"},
         {"graph s-t " + file + " -o " + path("x.png") + " --manual 300,0", "SHIFT runs from -212 to 212"},
         {"graph s-t " + file + " -o " + path("x.png") + " --manual 1", "--manual wants SHIFT,ROTATION"},
-        {"graph s-t " + path("absent.qvl") + " -o " + path("x.png"), "cannot be read"},
+        {"graph s-t " + path("absent.qvl") + " -o " + path("x.png"), "no such file"},
         {"graph s-t " + file + " -o " + path("no/such/dir/x.png"), "cannot write"},
         {"graph s-t " + file + " -o " + path(""), "cannot write"},
         {"graph s-t " + file + " -o " + path("x.png") + " -o " + path("y.png"), "-o is given twice"},

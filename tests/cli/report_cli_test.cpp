@@ -109,7 +109,7 @@ TEST_F(ReportCliTest, RefusalAndBadUsage)
         {"report " + entry + " -o " + path("x.png") + " --size 500x9999", "--size height must be"},
         {"report " + entry + " -o " + path("x.png") + " --accept maybe", "--accept needs yes or no"},
         {"report " + entry + " " + entry + " -o " + path("x.png"), "unexpected argument"},
-        {"report " + path("absent.qvl") + " -o " + path("x.png"), "cannot be read"},
+        {"report " + path("absent.qvl") + " -o " + path("x.png"), "no such file"},
         {"report " + entry + " -o " + path("no/such/dir/x.png"), "cannot write"},
         {"report " + entry + " -o " + path("no/such/dir/x.pdf"), "cannot write"},
     };

@@ -80,7 +80,7 @@ TEST(ShowTablesTest, UnusableFilesAndBadUsage)
     const Case cases[] = {
         {"--lang en show " + empty, "Cannot load “" + empty + "”: the file is empty"},
         {"--lang fr tables " + cut, "pas un fichier de mouvement (taille)"},
-        {"--lang it --json show " + uniqueTempPath("cli-missing.qvl"), "il file non esiste o non si può leggere"},
+        {"--lang it --json show " + uniqueTempPath("cli-missing.qvl"), "il file non esiste"},
         {"tables", "usage: quivela tables FILE.qvl"},
         {"show a.qvl b.qvl", "usage: quivela show FILE.qvl"},
     };

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "motion/derived.h"
 #include "motion/fit.h"
+#include "motion/numbers.h"
 
 namespace quivela {
 namespace {
@@ -75,6 +77,43 @@ TEST(LeastSquaresFitTest, ZeroPivotIsSwappedWithALowerRow)
     EXPECT_FALSE(record.fitFailed);
     EXPECT_NEAR(line.c0, 1.0F, 1e-6);
     EXPECT_NEAR(line.c1, 2.0F, 1e-6);
+}
+
+TEST(LeastSquaresFitTest, TwoDistinctTimesCannotMakeAParabola)
+{
+    // Four points on two times: a line exists, a parabola does not.
+    MotionRecord record;
+    const FitResult previous{7, 8, 9, 10};
+    EXPECT_EQ(fit(record, {1, 1, 2, 2}, {1, 2, 3, 4}, 2, previous), previous);
+    EXPECT_TRUE(record.fitFailed);
+    record.fitFailed = false;
+    const FitResult line = fit(record, {1, 1, 2, 2}, {1, 2, 3, 4}, 1);
+    EXPECT_FALSE(record.fitFailed);
+    EXPECT_NEAR(line.c1, 2.0F, 1e-6);
+}
+
+TEST(RunMotionFitsTest, TimesFarFromZero)
+{
+    // s = t² typed at t = 100, 100.5, ..., 104.5 (variable intervals): the
+    // parabola's acceleration text reads twice c2 = 2.00.
+    MotionRecord record;
+    const int n = 10;
+    record.rowCount = n;
+    for (int i = 1; i <= n; ++i) {
+        const double t = 100.0 + 0.5 * (i - 1);
+        record.setCell(MotionColumn::time, i, formatNumber(t), static_cast<float>(t));
+        record.setCell(MotionColumn::position, i, formatNumber(t * t), static_cast<float>(t * t));
+    }
+    computeDerivedQuantities(record);
+    EXPECT_FALSE(record.fitFailed);
+    EXPECT_NEAR(record.positionParabolaFit.c2, 1.0F, 1e-6);
+    EXPECT_NEAR(record.positionParabolaFit.c1, 0.0F, 1e-4);
+    EXPECT_NEAR(record.positionParabolaFit.c0, 0.0F, 1e-2);
+    EXPECT_NEAR(record.positionParabolaFit.score, 100.0F, 1e-3);
+    EXPECT_EQ(record.fitText[FitRowTwiceC2][FitParabola], "2.00");
+    EXPECT_NEAR(record.velocityLineFit.c1, 2.0F, 1e-5) << "velocities 2t on a line of slope 2";
+    EXPECT_NEAR(record.accelerationLineFit.c0, 2.0F, 1e-4);
+    EXPECT_NEAR(record.accelerationLineFit.c1, 0.0F, 1e-5);
 }
 
 TEST(RunMotionFitsTest, ShortMotionsResetTheFitsTheyCannotMake)

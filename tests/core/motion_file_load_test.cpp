@@ -183,8 +183,7 @@ TEST(MotionFileLoadTest, RandomBytes)
         writeFile(path, bytes);
         MotionRecord m = currentWork();
         const auto before = snapshot(m);
-        const MotionFileProblem problem = loadMotionFile(m, path);
-        if (problem != MotionFileProblem::None) {
+        if (!loadMotionFile(m, path).ok()) {
             EXPECT_TRUE(snapshot(m) == before) << "round " << round;
             continue;
         }
@@ -210,6 +209,11 @@ TEST(MotionFileLoadTest, FailureMessagesNameTheFileAndTheReason)
     const MessageLines en = saveFailureMessage("a.qvl", MotionFileProblem::CannotWrite, quivela::English);
     EXPECT_EQ(en.first, "Cannot save “a.qvl”");
     EXPECT_EQ(en.second, "cannot write: nothing was changed");
+    // The system's cause, where it gave one, in the interface language.
+    EXPECT_EQ(saveFailureMessage("a.qvl", {MotionFileProblem::CannotWrite, FileCause::DiskFull}, quivela::French).second,
+              "disque plein");
+    EXPECT_EQ(loadFailureMessage("a.qvl", {MotionFileProblem::CannotOpen, FileCause::NoSuchFile}, quivela::Italian).second,
+              "il file non esiste");
     for (int language : {quivela::Italian, quivela::English, quivela::French}) {
         for (MotionFileProblem p : {MotionFileProblem::CannotOpen, MotionFileProblem::Empty,
                                     MotionFileProblem::IncompleteRecord, MotionFileProblem::TooManyRecords,

@@ -104,9 +104,12 @@ TEST(MotionFileTest, UnusableFilesAreRefusedWhole)
     EXPECT_EQ(loadMotionFile(current, path), MotionFileProblem::IncompleteRecord);
     EXPECT_EQ(encodeMotionFile(current, 8), before);
     EXPECT_FALSE(current.sourceFile);
-    EXPECT_EQ(loadMotionFile(current, tempPath("does-not-exist.qvl")), MotionFileProblem::CannotOpen);
-    EXPECT_EQ(loadMotionFile(current, std::filesystem::temp_directory_path().string()),
-              MotionFileProblem::CannotOpen);
+    const MotionFileStatus missing = loadMotionFile(current, tempPath("does-not-exist.qvl"));
+    EXPECT_EQ(missing, MotionFileProblem::CannotOpen);
+    EXPECT_EQ(missing.cause, FileCause::NoSuchFile);
+    const MotionFileStatus folder = loadMotionFile(current, std::filesystem::temp_directory_path().string());
+    EXPECT_EQ(folder, MotionFileProblem::CannotOpen);
+    EXPECT_EQ(folder.cause, FileCause::IsFolder);
     std::remove(path.c_str());
 }
 
@@ -143,7 +146,9 @@ TEST(MotionFileTest, SaveReplacesThroughATemporaryFile)
     ASSERT_EQ(saveMotionFile(motion, 3, path), MotionFileProblem::None);
     EXPECT_EQ(std::filesystem::file_size(path), 360U);
     EXPECT_FALSE(test::temporaryLeftBeside(path));
-    EXPECT_EQ(saveMotionFile(motion, 3, "/nonexistent-dir/x.qvl"), MotionFileProblem::CannotWrite);
+    const MotionFileStatus lost = saveMotionFile(motion, 3, "/nonexistent-dir/x.qvl");
+    EXPECT_EQ(lost, MotionFileProblem::CannotWrite);
+    EXPECT_EQ(lost.cause, FileCause::FolderMissing);
     std::remove(path.c_str());
 }
 

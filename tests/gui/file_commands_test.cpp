@@ -137,7 +137,7 @@ void FileCommandsTest::unusableFilesChangeNothing()
         {"empty.qvl", QByteArray(), "the file is empty"},
         {"cut.qvl", good.left(959), "not a motion file (wrong size)"},
         {"long.qvl", QByteArray(101 * 120, '\x03'), "more than 100 positions"},
-        {"missing.qvl", QByteArray(), "the file is missing or cannot be read"},
+        {"missing.qvl", QByteArray(), "no such file"},
     };
     for (const Case& c : cases) {
         const QString path = dir_.filePath(QString::fromLatin1(c.name));
@@ -164,12 +164,13 @@ void FileCommandsTest::aFailedSaveKeepsTheOldFile()
     QVERIFY(!gui::saveMotionToFile(shell, dir_.filePath(QStringLiteral("no-such-folder/moto.qvl"))));
     QCOMPARE(shell.messages.size(), std::size_t{1});
     QCOMPARE(shell.messages[0].first, std::string("Impossible d'enregistrer « moto.qvl »"));
-    QCOMPARE(shell.messages[0].second, std::string("écriture impossible : rien n'a changé"));
+    QCOMPARE(shell.messages[0].second, std::string("le dossier n'existe pas"));
 
     // A folder in the way of the name: the save fails and the folder stays.
     const QString blocked = dir_.filePath(QStringLiteral("blocked.qvl"));
     QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("blocked.qvl/inside")));
     QVERIFY(!gui::saveMotionToFile(shell, blocked));
+    QCOMPARE(shell.messages.at(1).second, std::string("c'est un dossier"));
     QVERIFY(QFileInfo::exists(blocked + QStringLiteral("/inside")));
     QVERIFY(QDir(dir_.path()).entryList({QStringLiteral("blocked.qvl.saving*")}, QDir::AllEntries).isEmpty());
 }
@@ -262,7 +263,7 @@ void FileCommandsTest::theCommandsUseTheItalianFileDialogs()
     QCOMPARE(shell.backgroundHidden, 2);
     QCOMPARE(shell.messages.size(), std::size_t{1});
     QCOMPARE(shell.messages[0].first, std::string("Cannot load “typed.qvl”"));
-    QCOMPARE(shell.messages[0].second, std::string("the file is missing or cannot be read"));
+    QCOMPARE(shell.messages[0].second, std::string("no such file"));
     QCOMPARE(int(shell.lab().motion.fileRowCount), 6);
 }
 

@@ -86,6 +86,7 @@ private slots:
     void f1OnAMenuItemOpensItsHelpTopic();
     void settingsFileWrittenAtCloseOnlyWhenChanged();
     void damagedSettingsFileKeepsTheDefault();
+    void aSettingsLinkIsLeftAloneWithAMessage();
 
 private:
     // A Trot past its splash whose tool windows are probes.
@@ -596,6 +597,34 @@ void TrotTest::damagedSettingsFileKeepsTheDefault()
         trot->close();
         QCOMPARE(fileBytes("Quivela.cfg"), bytes);
     }
+}
+
+// A settings file that is a link is never written through at exit: what it
+// points at keeps its bytes, and the user is told why the print size was not
+// kept, in the interface language.
+void TrotTest::aSettingsLinkIsLeftAloneWithAMessage()
+{
+    std::ofstream("victim", std::ios::binary) << "precious";
+    QVERIFY(QFile::link(QStringLiteral("victim"), QStringLiteral("Quivela.cfg")));
+    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    QStringList seen;
+    gui::setModalHook([&](QDialog& dialog) -> std::optional<int> {
+        if (auto* message = qobject_cast<gui::Tsola*>(&dialog)) {
+            seen << message->Label1->text() << message->Label2->text();
+            message->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        }
+        return dialog.result();
+    });
+    {
+        auto trot = runningTrot();
+        QCOMPARE(int(lab_.printSize), 8);
+        lab_.printSize = 3;
+        trot->findChild<QAction*>(QStringLiteral("Uscita1"))->trigger();
+    }
+    QCOMPARE(fileBytes("victim"), std::string("precious"));
+    QVERIFY(QFileInfo(QStringLiteral("Quivela.cfg")).isSymLink());
+    QCOMPARE(seen, (QStringList{QStringLiteral("Taille d'impression non gardée"),
+                                QStringLiteral("Quivela.cfg: c'est un lien")}));
 }
 
 QTEST_MAIN(TrotTest)

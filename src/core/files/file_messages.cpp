@@ -1,14 +1,18 @@
 #include "files/file_messages.h"
 
+#include "texts/file_texts.h"
 #include "texts/tables_texts.h"
 
 namespace quivela::files {
 
 namespace {
 
-std::string reason(MotionFileProblem problem, int language)
+std::string reason(const MotionFileStatus& status, int language)
 {
-    switch (problem) {
+    if (status.cause != FileCause::None && status.cause != FileCause::Other) {
+        return causeText(status.cause, language);
+    }
+    switch (status.problem) {
     case MotionFileProblem::CannotOpen: return text(texts::kFileCannotOpen, language);
     case MotionFileProblem::Empty: return text(texts::kFileEmpty, language);
     case MotionFileProblem::IncompleteRecord: return text(texts::kFileIncomplete, language);
@@ -31,14 +35,19 @@ std::string withName(const TriText& pattern, std::string_view fileName, int lang
 
 } // namespace
 
-MessageLines loadFailureMessage(std::string_view fileName, MotionFileProblem problem, int language)
+MessageLines loadFailureMessage(std::string_view fileName, const MotionFileStatus& status, int language)
 {
-    return {withName(texts::kCannotLoadFile, fileName, language), reason(problem, language)};
+    return {withName(texts::kCannotLoadFile, fileName, language), reason(status, language)};
 }
 
-MessageLines saveFailureMessage(std::string_view fileName, MotionFileProblem problem, int language)
+MessageLines saveFailureMessage(std::string_view fileName, const MotionFileStatus& status, int language)
 {
-    return {withName(texts::kCannotSaveFile, fileName, language), reason(problem, language)};
+    return {withName(texts::kCannotSaveFile, fileName, language), reason(status, language)};
+}
+
+MessageLines settingsNotKeptMessage(std::string_view fileName, FileCause cause, int language)
+{
+    return {text(texts::kPrintSizeNotKept, language), std::string(fileName) + ": " + causeText(cause, language)};
 }
 
 } // namespace quivela::files

@@ -1,5 +1,6 @@
 #pragma once
-// The two lines that tell why a motion file could not be loaded or saved.
+// The two lines that tell why a motion file could not be loaded or saved, or
+// why the settings file was not written.
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,11 @@ struct MessageLines {
     std::string second; // the reason
 };
 
-MessageLines loadFailureMessage(std::string_view fileName, MotionFileProblem problem, int language);
-MessageLines saveFailureMessage(std::string_view fileName, MotionFileProblem problem, int language);
+// The second line names the cause when the system gave one.
+MessageLines loadFailureMessage(std::string_view fileName, const MotionFileStatus& status, int language);
+MessageLines saveFailureMessage(std::string_view fileName, const MotionFileStatus& status, int language);
+
+// Why the print size was not kept in the settings file `fileName`.
+MessageLines settingsNotKeptMessage(std::string_view fileName, FileCause cause, int language);
 
 } // namespace quivela::files

@@ -1,7 +1,6 @@
 #include "files/motion_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
 #include "files/cp1252.h"
@@ -116,33 +115,31 @@ void applyLoadedRows(MotionRecord& m, const std::vector<MotionFileRow>& rows)
     m.dataConfirmed = true;
 }
 
-MotionFileProblem loadMotionFile(MotionRecord& motion, const std::string& path)
+MotionFileStatus loadMotionFile(MotionRecord& motion, const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return MotionFileProblem::CannotOpen;
-    }
     // More than 100 records is refused anyway: never read an unbounded file.
-    std::string bytes;
-    constexpr std::size_t kLimit = (kMotionRows + 1) * kRecordSize;
-    bytes.resize(kLimit);
-    in.read(bytes.data(), static_cast<std::streamsize>(kLimit));
-    if (in.bad()) {
-        return MotionFileProblem::CannotOpen;
+    const FileBytes file = readInputFile(path, (kMotionRows + 1) * kRecordSize);
+    if (file.cause == FileCause::TooLarge) {
+        return {MotionFileProblem::TooManyRecords, FileCause::None};
     }
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    const DecodedMotionFile decoded = decodeMotionFile(bytes);
+    if (file.cause != FileCause::None) {
+        return {MotionFileProblem::CannotOpen, file.cause};
+    }
+    const DecodedMotionFile decoded = decodeMotionFile(file.bytes);
     if (decoded.problem != MotionFileProblem::None) {
-        return decoded.problem;
+        return {decoded.problem, FileCause::None};
     }
     applyLoadedRows(motion, decoded.rows);
-    return MotionFileProblem::None;
+    return {};
 }
 
-MotionFileProblem saveMotionFile(const MotionRecord& motion, int rowCount, const std::string& path)
+MotionFileStatus saveMotionFile(const MotionRecord& motion, int rowCount, const std::string& path)
 {
-    return writeWholeFile(path, encodeMotionFile(motion, rowCount)) ? MotionFileProblem::None
-                                                                     : MotionFileProblem::CannotWrite;
+    const FileCause cause = writeWholeFile(path, encodeMotionFile(motion, rowCount));
+    if (cause != FileCause::None) {
+        return {MotionFileProblem::CannotWrite, cause};
+    }
+    return {};
 }
 
 } // namespace quivela::files

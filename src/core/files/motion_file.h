@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_cause.h"
 #include "motion/motion_record.h"
 
 namespace quivela::files {
@@ -19,11 +20,24 @@ using MotionFileRow = std::array<std::string, kMotionColumns>;
 
 enum class MotionFileProblem {
     None,
-    CannotOpen,       // the file does not exist or cannot be read
+    CannotOpen,       // the file cannot be read: the cause says why
     Empty,            // no record at all
     IncompleteRecord, // the size is not a multiple of 120 bytes
     TooManyRecords,   // more than 100 records
-    CannotWrite,      // the file (or its temporary twin) cannot be written
+    CannotWrite,      // the file (or its temporary twin) cannot be written: the cause says why
+};
+
+// How a load or a save ended; `cause` is set with CannotOpen and CannotWrite.
+struct MotionFileStatus {
+    MotionFileStatus(MotionFileProblem p = MotionFileProblem::None, FileCause c = FileCause::None)
+        : problem(p), cause(c)
+    {
+    }
+    bool ok() const { return problem == MotionFileProblem::None; }
+    friend bool operator==(const MotionFileStatus& status, MotionFileProblem p) { return status.problem == p; }
+
+    MotionFileProblem problem;
+    FileCause cause;
 };
 
 // The bytes of a file holding rows 1..rowCount of the record.
@@ -44,11 +58,12 @@ DecodedMotionFile decodeMotionFile(std::string_view bytes);
 // previous motion are dropped and the graphs rescale.
 void applyLoadedRows(MotionRecord& motion, const std::vector<MotionFileRow>& rows);
 
-// Reads and applies a file; the record is untouched unless the result is None.
-MotionFileProblem loadMotionFile(MotionRecord& motion, const std::string& path);
+// Reads and applies a file; the record is untouched unless the result is ok.
+// Anything but a regular file (a pipe, a device, a folder) is refused unread.
+MotionFileStatus loadMotionFile(MotionRecord& motion, const std::string& path);
 
 // Writes rows 1..rowCount through a temporary file beside the target, renamed
 // over it only when complete, so a failed save never destroys the old file.
-MotionFileProblem saveMotionFile(const MotionRecord& motion, int rowCount, const std::string& path);
+MotionFileStatus saveMotionFile(const MotionRecord& motion, int rowCount, const std::string& path);
 
 } // namespace quivela::files

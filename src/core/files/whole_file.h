@@ -4,12 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_cause.h"
+
 namespace quivela::files {
 
-// True when `path` now holds `bytes`. On failure (a folder, no room, no
-// permission) an existing file keeps what it held and no twin is left;
-// `problem` says why when the rename fails. A device or a pipe is written
-// into directly; through a link, the file it names is replaced.
-bool writeWholeFile(const std::string& path, std::string_view bytes, std::string* problem = nullptr);
+// FileCause::None when `path` now holds `bytes`; otherwise why not, and an
+// existing file keeps what it held and no twin is left. The name is taken as a
+// shell's `>` takes it: links are followed (a dangling one gets its target
+// written, a loop is refused), a file the user may not write is refused, a
+// folder is refused, and a device or a pipe is written into directly (a pipe
+// with no reader is refused rather than waited on).
+FileCause writeWholeFile(const std::string& path, std::string_view bytes);
 
 } // namespace quivela::files

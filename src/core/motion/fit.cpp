@@ -1,11 +1,13 @@
 #include "motion/fit.h"
 
-#include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "errors.h"
 #include "motion/numbers.h"
+#include "motion/polynomial_fit.h"
 
 namespace quivela {
 
@@ -21,88 +23,35 @@ bool leastSquaresFit(MotionRecord& record, std::span<const float> x, std::span<c
     if (count < 0 || static_cast<std::size_t>(count) > x.size() || static_cast<std::size_t>(count) > y.size()) {
         throw RangeError("fit point count " + std::to_string(count));
     }
-    const int d = degree + 1;
-
-    // Powers of x are summed in 32 bits, the sums with y in 64 bits.
-    float sx = 0.0F;
-    float sx2 = 0.0F;
-    float sx3 = 0.0F;
-    float sx4 = 0.0F;
-    double sy = 0.0;
-    double sxy = 0.0;
-    double sx2y = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const double xi = x[static_cast<std::size_t>(i)];
-        const double yi = y[static_cast<std::size_t>(i)];
-        sx = static_cast<float>(sx + xi);
-        sx2 = static_cast<float>(sx2 + xi * xi);
-        sx3 = static_cast<float>(sx3 + xi * xi * xi);
-        sx4 = static_cast<float>(sx4 + xi * xi * xi * xi);
-        sy += yi;
-        sxy += xi * yi;
-        sx2y += xi * xi * yi;
-    }
-
-    std::array<std::array<double, 4>, 3> m{};
-    if (d == 3) {
-        m[0] = {static_cast<double>(count), sx, sx2, sy};
-        m[1] = {sx, sx2, sx3, sxy};
-        m[2] = {sx2, sx3, sx4, sx2y};
-    } else {
-        m[0] = {static_cast<double>(count), sx, sy, 0.0};
-        m[1] = {sx, sx2, sxy, 0.0};
-    }
-    const int rhs = d; // column of the right-hand side
-
-    for (int g = 0; g < d; ++g) {
-        if (m[g][g] == 0.0) {
-            double sum = 0.0;
-            int swapRow = -1;
-            for (int r = g + 1; r < d; ++r) {
-                sum += m[r][g];
-                if (m[r][g] != 0.0) {
-                    swapRow = r;
-                }
-            }
-            if (sum == 0.0 || swapRow < 0) {
-                record.fitFailed = true;
-                return false;
-            }
-            std::swap(m[g], m[swapRow]);
-        }
-        const double pivot = m[g][g];
-        for (int c = 0; c <= rhs; ++c) {
-            m[g][c] /= pivot;
-        }
-        for (int r = 0; r < d; ++r) {
-            if (r == g) {
-                continue;
-            }
-            const double factor = m[r][g];
-            for (int c = 0; c <= rhs; ++c) {
-                m[r][c] -= factor * m[g][c];
-            }
-        }
+    const auto points = static_cast<std::size_t>(count);
+    const std::vector<double> xs(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(points));
+    const std::vector<double> ys(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(points));
+    const std::optional<PolynomialFit> fit = fitPolynomial(xs, ys, degree);
+    if (!fit) {
+        record.fitFailed = true;
+        return false;
     }
 
     FitResult result;
-    result.c0 = finiteFloat(m[0][rhs]);
-    result.c1 = finiteFloat(m[1][rhs]);
-    result.c2 = d == 3 ? finiteFloat(m[2][rhs]) : 0.0F;
+    result.c0 = finiteFloat(fit->coefficients[0]);
+    result.c1 = finiteFloat(fit->coefficients[1]);
+    result.c2 = finiteFloat(fit->coefficients[2]);
 
+    // The score judges the coefficients as stored: relative residuals of the
+    // points with y != 0.
     double sum = 0.0;
-    long long points = 0;
-    for (int i = 0; i < count; ++i) {
-        const double xi = x[static_cast<std::size_t>(i)];
-        const double yi = y[static_cast<std::size_t>(i)];
+    long long scored = 0;
+    for (std::size_t i = 0; i < points; ++i) {
+        const double xi = xs[i];
+        const double yi = ys[i];
         if (yi != 0.0) {
             const double predicted = result.c0 + result.c1 * xi + result.c2 * xi * xi;
             const double relative = (yi - predicted) / yi;
             sum += relative * relative;
-            ++points;
+            ++scored;
         }
     }
-    const double denominator = static_cast<double>((points - 1) * points);
+    const double denominator = static_cast<double>((scored - 1) * scored);
     const double sigma = denominator != 0.0 ? std::sqrt(sum / denominator) : std::sqrt(sum);
     result.score = finiteFloat(80.0 / (sigma + 0.8));
     out = result;

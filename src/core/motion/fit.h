@@ -1,12 +1,15 @@
 #pragma once
-// Polynomial least squares of degree 1 or 2 by normal equations.
+// The motion's fitting step: the pure polynomial fit (motion/polynomial_fit.h)
+// with the record's side effects, its 32-bit results and the score.
 #include <span>
 
 #include "motion/motion_record.h"
 
 namespace quivela {
 
-// Fits `count` points of x and y with a polynomial of `degree` 1 or 2.
+// Fits `count` points of x and y with a polynomial of `degree` 1 or 2 and
+// stores its coefficients as 32-bit floats with the score 80 / (σ + 0.8), σ
+// from the relative residuals of the points with y != 0.
 // Empties the record's conclusion lines. On a singular system sets
 // record.fitFailed, leaves `out` untouched and returns false.
 bool leastSquaresFit(MotionRecord& record, std::span<const float> x, std::span<const float> y, int count, int degree,

@@ -43,17 +43,23 @@ void MotionRecord::setCell(MotionColumn column, int row, std::string_view text, 
     cellValue[columnIndex(column)][rowIndex(row)] = value;
 }
 
-void MotionRecord::takeSourceRowCount()
+int MotionRecord::sourceRowCount() const
 {
-    if (sourceTimeLaw) {
-        rowCount = lawRowCount;
+    if (sourceFile) {
+        return fileRowCount;
     }
     if (sourceSimulation) {
-        rowCount = simulationRowCount;
+        return simulationRowCount;
     }
-    if (sourceFile) {
-        rowCount = fileRowCount;
+    if (sourceTimeLaw) {
+        return lawRowCount;
     }
+    return rowCount;
+}
+
+void MotionRecord::takeSourceRowCount()
+{
+    rowCount = static_cast<std::uint8_t>(sourceRowCount());
 }
 
 void MotionRecord::setUnits(bool si)

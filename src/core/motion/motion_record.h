@@ -133,8 +133,11 @@ struct MotionRecord {
     float lawA = 0.0F;
     std::array<std::string, 8> conclusionLines{};
 
+    // The row count of the motion's source: time law, then simulation, then
+    // file, a later true flag overriding an earlier one; rowCount otherwise.
+    int sourceRowCount() const;
     // Copies the source's row count into rowCount, as the consumers that follow
-    // the motion's source do: time law, then simulation, then file.
+    // the motion's source do.
     void takeSourceRowCount();
 
     // SI or cgs unit labels; no number is converted.
