@@ -1,8 +1,12 @@
-// What the user waits for after pressing OK: the derived quantities and fits.
+// What the user waits for after pressing OK: the derived quantities and fits;
+// and for a graph's worst lines.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "motion/derived.h"
 #include "motion/numbers.h"
+#include "motion/worst_lines.h"
 
 namespace {
 
@@ -26,6 +30,28 @@ void BM_DerivedQuantities99Rows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DerivedQuantities99Rows);
+
+// The steepest and shallowest lines through 99 boxes around a scattered line:
+// every pair of boxes is a condition on the slope.
+void BM_WorstLines99Boxes(benchmark::State& state)
+{
+    std::vector<float> t;
+    std::vector<float> s;
+    for (int i = 0; i < 99; ++i) {
+        t.push_back(0.5F * static_cast<float>(i));
+        s.push_back(3.0F + 2.0F * t.back() + 0.3F * static_cast<float>((i % 3) - 1));
+    }
+    const std::vector<float> timeErrors(99, 0.05F);
+    const std::vector<float> errors(99, 0.5F);
+    const quivela::ErrorBoxes boxes{t, timeErrors, s, errors};
+    if (quivela::worstLines(boxes).result != quivela::WorstLinesResult::found) {
+        state.SkipWithError("the boxes admit no line");
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(quivela::worstLines(boxes));
+    }
+}
+BENCHMARK(BM_WorstLines99Boxes);
 
 } // namespace
 

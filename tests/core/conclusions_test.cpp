@@ -10,43 +10,15 @@
 #include "conclusions/conclusions.h"
 #include "motion/derived.h"
 #include "motion/numbers.h"
+#include "support/motions.h"
 #include "texts/texts.h"
 
 namespace quivela::conclusions {
 namespace {
 
 using C = MotionColumn;
-
-// Positions and times of a hand-entered motion with equal absolute errors
-// (0 means unknown), confirmed and derived.
-struct MotionSpec {
-    std::vector<float> positions;
-    std::vector<float> times; // empty: 0, 1, 2, ...
-    float positionError = 0.0F;
-    float timeError = 0.0F;
-    bool si = false;
-};
-
-MotionRecord makeMotion(const MotionSpec& given)
-{
-    MotionRecord r;
-    r.rowCount = static_cast<std::uint8_t>(given.positions.size());
-    r.positionErrorMode = given.positionError > 0 ? ErrorEqualAbsolute : ErrorUnknown;
-    r.timeErrorMode = given.timeError > 0 ? ErrorEqualAbsolute : ErrorUnknown;
-    r.setUnits(given.si);
-    for (int i = 1; i <= r.rowCount; ++i) {
-        const float t = given.times.empty() ? static_cast<float>(i - 1) : given.times[static_cast<std::size_t>(i - 1)];
-        r.setCell(C::position, i, formatNumber(given.positions[static_cast<std::size_t>(i - 1)]),
-                  given.positions[static_cast<std::size_t>(i - 1)]);
-        r.setCell(C::time, i, formatNumber(t), t);
-        r.setCell(C::positionError, i, given.positionError > 0 ? errorText(given.positionError) : "",
-                  given.positionError);
-        r.setCell(C::timeError, i, given.timeError > 0 ? errorText(given.timeError) : "", given.timeError);
-    }
-    computeDerivedQuantities(r);
-    r.dataConfirmed = true;
-    return r;
-}
+using test::makeMotion;
+using test::MotionSpec;
 
 // 0, 3, 6.7, 9, 12, 15: one position 0.5 off a uniform motion, errors ±0.2.
 const MotionSpec kNearMiss{{0, 3, 6.7F, 9, 12, 15}, {}, 0.2F, 0, false};
@@ -224,6 +196,35 @@ TEST(EvaluationTest, WritesTheEightLinesAndTheAccelerationError)
     for (std::size_t line = 5; line < 8; ++line) {
         EXPECT_EQ(unknown.conclusionLines[line], "") << line;
     }
+}
+
+TEST(EvaluationTest, KeepsTheRowsOutsideTheBandUntilTheMotionChanges)
+{
+    MotionRecord r = makeMotion(kNearMiss);
+    Conclusions c = evaluateConclusions(r, English, [](const LineQuestion&) { return true; });
+    EXPECT_EQ(r.positionExceptionRows, std::vector<int>{3});
+    EXPECT_TRUE(r.velocityExceptionRows.empty()) << "the velocity test did not run";
+    ASSERT_EQ(c.tests.size(), 1U);
+    EXPECT_EQ(c.tests[0].points, 6);
+    EXPECT_FLOAT_EQ(c.tests[0].check.widestBand, 0.2F);
+
+    c = evaluateConclusions(r, English, [](const LineQuestion&) { return false; });
+    EXPECT_EQ(r.positionExceptionRows, std::vector<int>{3}) << "kept whatever the answer";
+    EXPECT_EQ(r.velocityExceptionRows, (std::vector<int>{2, 3}));
+    ASSERT_EQ(c.tests.size(), 2U);
+    EXPECT_EQ(c.tests[1].test, LineTest::velocity);
+    EXPECT_EQ(c.tests[1].points, 5);
+
+    // Three or more outside: every one of them is kept.
+    MotionRecord fromRest = makeMotion(kFromRest);
+    evaluateConclusions(fromRest, English, {});
+    EXPECT_EQ(fromRest.positionExceptionRows, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(fromRest.velocityExceptionRows.empty());
+
+    // A new motion empties them.
+    computeDerivedQuantities(r);
+    EXPECT_TRUE(r.positionExceptionRows.empty());
+    EXPECT_TRUE(r.velocityExceptionRows.empty());
 }
 
 TEST(EvaluationTest, RefusesAnUnconfirmedMotionWithoutTouchingIt)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "motion/derived.h"
@@ -114,6 +116,76 @@ TEST(RunMotionFitsTest, TimesFarFromZero)
     EXPECT_NEAR(record.velocityLineFit.c1, 2.0F, 1e-5) << "velocities 2t on a line of slope 2";
     EXPECT_NEAR(record.accelerationLineFit.c0, 2.0F, 1e-4);
     EXPECT_NEAR(record.accelerationLineFit.c1, 0.0F, 1e-5);
+}
+
+TEST(RunMotionFitsTest, QualityBesideEachFit)
+{
+    // Scattered positions at t = 0..5: the line's uncertainties and R² by the
+    // textbook formulas, computed here from the stored 32-bit values.
+    MotionRecord record;
+    const std::vector<float> s{0.1F, 2.2F, 3.8F, 6.3F, 7.9F, 10.2F};
+    const int n = static_cast<int>(s.size());
+    record.rowCount = static_cast<std::uint8_t>(n);
+    for (int i = 1; i <= n; ++i) {
+        record.setCell(MotionColumn::time, i, formatNumber(i - 1), static_cast<float>(i - 1));
+        record.setCell(MotionColumn::position, i, formatNumber(s[static_cast<std::size_t>(i - 1)]),
+                       s[static_cast<std::size_t>(i - 1)]);
+    }
+    record.positionExceptionRows = {2};
+    computeDerivedQuantities(record);
+    EXPECT_TRUE(record.positionExceptionRows.empty()) << "a new motion forgets the marked rows";
+
+    double my = 0;
+    for (const float v : s) {
+        my += v / static_cast<double>(n);
+    }
+    const double mx = 2.5;
+    double sxx = 0;
+    double sxy = 0;
+    double sst = 0;
+    for (int i = 0; i < n; ++i) {
+        sxx += (i - mx) * (i - mx);
+        sxy += (i - mx) * (s[static_cast<std::size_t>(i)] - my);
+        sst += (s[static_cast<std::size_t>(i)] - my) * (s[static_cast<std::size_t>(i)] - my);
+    }
+    const double slope = sxy / sxx;
+    double ssr = 0;
+    for (int i = 0; i < n; ++i) {
+        const double r = s[static_cast<std::size_t>(i)] - (my + slope * (i - mx));
+        ssr += r * r;
+    }
+    const double sd = std::sqrt(ssr / (n - 2));
+    const FitQuality& line = record.positionLineQuality;
+    ASSERT_TRUE(line.uncertainty[0] && line.uncertainty[1] && line.r2);
+    EXPECT_NEAR(*line.uncertainty[1], sd / std::sqrt(sxx), 1e-6);
+    EXPECT_NEAR(*line.uncertainty[0], sd * std::sqrt(1.0 / n + mx * mx / sxx), 1e-6);
+    EXPECT_NEAR(*line.r2, 1 - ssr / sst, 1e-6);
+    EXPECT_FALSE(line.uncertainty[2]) << "a line has no c2";
+    EXPECT_TRUE(record.positionParabolaQuality.uncertainty[2]);
+    EXPECT_TRUE(record.velocityLineQuality.r2);
+    EXPECT_TRUE(record.accelerationLineQuality.uncertainty[1]) << "4 accelerations on a line of 2 coefficients";
+}
+
+TEST(RunMotionFitsTest, UndefinedQualityOfShortFits)
+{
+    // Three positions: 2 velocities make an exact line (uncertainties
+    // undefined, R² defined), the acceleration line of 1 point fails.
+    MotionRecord record;
+    record.accelerationLineQuality.r2 = 0.5F; // left by an earlier motion
+    record.rowCount = 3;
+    const float s[] = {0, 1, 4};
+    for (int i = 1; i <= 3; ++i) {
+        record.setCell(MotionColumn::time, i, formatNumber(i - 1), static_cast<float>(i - 1));
+        record.setCell(MotionColumn::position, i, formatNumber(s[i - 1]), s[i - 1]);
+    }
+    computeDerivedQuantities(record);
+    const FitQuality& velocity = record.velocityLineQuality;
+    EXPECT_FALSE(velocity.uncertainty[0] || velocity.uncertainty[1] || velocity.uncertainty[2]);
+    ASSERT_TRUE(velocity.r2);
+    EXPECT_FLOAT_EQ(*velocity.r2, 1.0F);
+    EXPECT_FALSE(record.positionParabolaQuality.uncertainty[0]) << "3 points, 3 coefficients";
+    EXPECT_TRUE(record.fitFailed);
+    EXPECT_EQ(record.accelerationLineQuality, FitQuality{});
 }
 
 TEST(RunMotionFitsTest, ShortMotionsResetTheFitsTheyCannotMake)

@@ -630,5 +630,48 @@ TEST(GraphSceneTest, UnconfirmedMotionIsRefusedAndSourceRowCountIsTaken)
     EXPECT_EQ(one.shiftLimit, 180);
 }
 
+TEST(GraphSceneTest, PointsOutsideTheBandGetARingOnTheWorkingImage)
+{
+    Lab lab = labWith(GraphPosition, {{10, 1}, {20, 2}, {30, 3}});
+    const GraphPicture plain = draw(lab, GraphPosition);
+    lab.motion.positionExceptionRows = {2, 7}; // row 7 has no point: ignored
+    lab.motion.velocityExceptionRows = {1};    // not on this graph
+    const GraphPicture marked = draw(lab, GraphPosition);
+
+    // The same drawing, with one ring added at the end.
+    const auto& before = plain.scene.primitives;
+    const auto& after = marked.scene.primitives;
+    ASSERT_EQ(after.size(), before.size() + 1);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after[i].shape.index(), before[i].shape.index()) << i;
+        EXPECT_EQ(after[i].style, before[i].style) << i;
+    }
+    const auto* ring = std::get_if<Ellipse>(&after.back().shape);
+    ASSERT_NE(ring, nullptr);
+    const GraphState& g = lab.graphs[GraphPosition];
+    const double sx = g.timeScale;
+    const double sy = g.valueScale;
+    const int x = static_cast<int>(std::nearbyint(2 * sx + g.originX));
+    const int y = static_cast<int>(std::nearbyint(g.topMargin + g.axisOffset - 20 * sy));
+    EXPECT_EQ(ring->topLeft, (Point{x - kExceptionMarkRadius, y - kExceptionMarkRadius}));
+    EXPECT_EQ(ring->bottomRight, (Point{x + kExceptionMarkRadius + 1, y + kExceptionMarkRadius + 1}));
+    const Style& style = after.back().style;
+    EXPECT_EQ(style.pen, kExceptionMark);
+    EXPECT_FALSE(style.brushSolid);
+    EXPECT_EQ(style.target, Target::Working) << "the print copy stays as it was";
+
+    // The velocity graph rings its own rows; the acceleration graph and the
+    // picture the memory keeps ring none.
+    Lab velocities = labWith(GraphVelocity, {{1, 0.5F}, {3, 1.5F}, {5, 2.5F}});
+    velocities.motion.velocityExceptionRows = {3};
+    EXPECT_EQ(shapes<Ellipse>(draw(velocities, GraphVelocity).scene).size(), 1U);
+    velocities.graphs[GraphVelocity].memoryPass = true;
+    EXPECT_TRUE(shapes<Ellipse>(draw(velocities, GraphVelocity).scene).empty());
+    Lab accelerations = labWith(GraphAcceleration, {{2, 1}, {2, 2}});
+    accelerations.motion.positionExceptionRows = {1};
+    accelerations.motion.velocityExceptionRows = {1};
+    EXPECT_TRUE(shapes<Ellipse>(draw(accelerations, GraphAcceleration).scene).empty());
+}
+
 } // namespace
 } // namespace quivela::graphs

@@ -101,5 +101,20 @@ TEST(FixTextTest, PaddingAndRounding)
     EXPECT_EQ(intText(1234, 3), "1234");
 }
 
+TEST(SignificantTextTest, DigitsWithoutTrailingZeros)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {2.0, "2"},          {0.5, "0.5"},           {0.123456, "0.1235"}, {-3.33333, "-3.333"},
+        {12345.6, "12346"},  {9.99996, "10"},        {0.0001, "0.0001"},   {-0.00001, "-0.00001"},
+        {1e-30, "0"},        {-1e-30, "0"},          {0.0, "0"},           {1234.5, "1234"} /* tie to even */,
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(significantText(c.value, 4), c.text) << c.value;
+    }
+}
+
 } // namespace
 } // namespace quivela

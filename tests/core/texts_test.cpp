@@ -17,6 +17,13 @@ TEST(TextsTest, LookupByLanguageWithRangeCheck)
     EXPECT_THROW(pick(t, -1), RangeError);
 }
 
+TEST(TextsTest, FillTextPutsTheValuesInTheirPlaces)
+{
+    EXPECT_EQ(fillText("%2 of %1 points: rows %3.", {"6", "2", "2 and 5"}), "2 of 6 points: rows 2 and 5.");
+    EXPECT_EQ(fillText("±%1, %1", {"0.5 cm"}), "±0.5 cm, 0.5 cm");
+    EXPECT_EQ(fillText("100% and %4 and %", {"x"}), "100% and %4 and %") << "marks without a value stay";
+}
+
 TEST(TextsTest, MenuCaptionsKeepTheirMarks)
 {
     auto caption = [](std::string_view item, int language) {

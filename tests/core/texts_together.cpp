@@ -5,6 +5,7 @@
 #include "texts/about_texts.h"
 #include "texts/conclusion_texts.h"
 #include "texts/entry_texts.h"
+#include "texts/explanation_texts.h"
 #include "texts/graph_texts.h"
 #include "texts/guide_texts.h"
 #include "texts/locale_language.h"

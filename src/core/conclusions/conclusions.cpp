@@ -134,6 +134,8 @@ Conclusions evaluateConclusions(MotionRecord& m, int language, const AskQuestion
     m.takeSourceRowCount();
     const int n = std::clamp(static_cast<int>(m.rowCount), 0, kMotionRows);
     std::array<std::string, 8> lines{};
+    m.positionExceptionRows.clear();
+    m.velocityExceptionRows.clear();
 
     if (tooFewPoints(m, n)) {
         result.outcome = Outcome::tooFewPoints;
@@ -155,6 +157,8 @@ Conclusions evaluateConclusions(MotionRecord& m, int language, const AskQuestion
                                 column(m, C::positionError)};
     const LineCheck positionCheck = checkLineWithinErrors(positions, m.positionLineFit.c1, m.positionLineFit.c0, n,
                                                           LineTest::position, language, asking);
+    m.positionExceptionRows = positionCheck.exceptionRows;
+    result.tests.push_back({LineTest::position, m.positionLineFit.c1, m.positionLineFit.c0, n, positionCheck});
     if (positionCheck.withinErrors) {
         m.lawA = 0.0F;
         m.lawV0 = m.positionLineFit.c1;
@@ -165,6 +169,9 @@ Conclusions evaluateConclusions(MotionRecord& m, int language, const AskQuestion
                                      column(m, C::velocityTimeError), column(m, C::velocityError)};
         const LineCheck velocityCheck = checkLineWithinErrors(velocities, m.velocityLineFit.c1, m.velocityLineFit.c0,
                                                               n - 1, LineTest::velocity, language, asking);
+        m.velocityExceptionRows = velocityCheck.exceptionRows;
+        result.tests.push_back(
+            {LineTest::velocity, m.velocityLineFit.c1, m.velocityLineFit.c0, n - 1, velocityCheck});
         if (!velocityCheck.withinErrors) {
             kind = MotionKind::varied;
         } else {

@@ -22,6 +22,15 @@ struct AskedQuestion {
     bool answer = false;
 };
 
+// One line test as it ran.
+struct TestRun {
+    LineTest test = LineTest::position;
+    float slope = 0.0F;
+    float intercept = 0.0F;
+    int points = 0;
+    LineCheck check;
+};
+
 struct PanelLabel {
     std::string text;
     bool visible = true;
@@ -38,12 +47,13 @@ struct Conclusions {
     Outcome outcome = Outcome::refused;
     ConclusionsPanel panel;
     std::vector<AskedQuestion> questions; // in the order asked, at most two
+    std::vector<TestRun> tests;           // in the order run: position, then velocity
 };
 
 // Evaluates the motion from scratch, asking `ask` whenever one or two points
 // miss a line. Writes motionKind, the law (lawA, lawV0, lawS0), the error of an
 // accelerated motion's acceleration into meanAccelerationError, the eight
-// conclusionLines and conclusionsReady. Takes the row count of the motion's
+// conclusionLines, the rows outside each test's band and conclusionsReady. Takes the row count of the motion's
 // source first, as the tables and the graphs do.
 Conclusions evaluateConclusions(MotionRecord& motion, int language, const AskQuestion& ask);
 

@@ -52,6 +52,9 @@ LineCheck checkLineWithinErrors(const LineColumns& columns, float slope, float i
         const double y = at(columns.y, i);
         const double shownBand = std::abs(at(columns.yError, i)) + std::abs(m * at(columns.xError, i));
         const double band = shownBand < epsilon ? epsilon : shownBand;
+        const auto stored = static_cast<float>(band);
+        check.narrowestBand = i == 0 ? stored : std::min(check.narrowestBand, stored);
+        check.widestBand = std::max(check.widestBand, stored);
         const double predicted = m * at(columns.x, i) + q;
         if (predicted > y + band || predicted < y - band) {
             check.exceptionRows.push_back(i + 1);

@@ -50,6 +50,8 @@ struct LineColumns {
 struct LineCheck {
     bool withinErrors = false;
     std::vector<int> exceptionRows;       // every point outside its band, from 1
+    float narrowestBand = 0.0F;           // half-widths of the bands, as tested
+    float widestBand = 0.0F;
     std::optional<LineQuestion> question; // set when the student was asked
     bool answer = false;                  // the student's answer, when asked
 };

@@ -113,6 +113,7 @@ private:
     void drawTimeTicks();
     void drawFits();
     void drawLawCurve();
+    void drawExceptionMarks();
 
     void valueTick(double offset, double label);
     void ticks(double first, double last, double spacing, double base, bool vertical,
@@ -178,6 +179,7 @@ GraphPicture GraphBuilder::build()
     drawTimeTicks();
     drawFits();
     drawLawCurve();
+    drawExceptionMarks();
     return std::move(picture_);
 }
 
@@ -553,6 +555,29 @@ void GraphBuilder::drawLawCurve()
     }
     path.addTo(scene_, stroke(colors::yellow, Target::Working));
     path.addTo(scene_, stroke(colors::white, Target::Print));
+}
+
+void GraphBuilder::drawExceptionMarks()
+{
+    if (state_.memoryPass || kind_ == GraphAcceleration) {
+        return;
+    }
+    const auto& rows = kind_ == GraphPosition ? m_.positionExceptionRows : m_.velocityExceptionRows;
+    Style ring = stroke(kExceptionMark, Target::Working);
+    ring.penWidth = 2;
+    for (const int row : rows) {
+        if (row < 1 || row > points_.size()) {
+            continue;
+        }
+        const auto i = static_cast<std::size_t>(row - 1);
+        const Point2 centre = dataPoint(points_.time[i], points_.value[i]);
+        const auto topLeft = clampedPoint(centre.x - kExceptionMarkRadius, centre.y - kExceptionMarkRadius);
+        const auto bottomRight =
+            clampedPoint(centre.x + kExceptionMarkRadius + 1, centre.y + kExceptionMarkRadius + 1);
+        if (topLeft && bottomRight) {
+            scene_.add(Ellipse{*topLeft, *bottomRight}, ring);
+        }
+    }
 }
 
 void GraphBuilder::segment(Point2 a, Point2 b, const Style& style)

@@ -39,6 +39,10 @@ inline constexpr Font kGraphFont{8, true, false};
 // The light green of the parabola and its values.
 inline constexpr Color kParabolaGreen{115, 254, 1};
 
+// The ring around a point that fell outside the conclusions' band.
+inline constexpr Color kExceptionMark = colors::red;
+inline constexpr int kExceptionMarkRadius = 6;
+
 // Shared images of each graph kind: working, stored and print copy.
 inline int workingImage(GraphKind kind) { return 1 + static_cast<int>(kind); }
 inline int storedImage(GraphKind kind) { return 5 + static_cast<int>(kind); }
@@ -46,6 +50,8 @@ inline int printImage(GraphKind kind) { return 9 + static_cast<int>(kind); }
 
 // Draws graph `kind` of the lab's motion. Takes the source's row count into
 // rowCount and writes the graph's scale record; reads memoryPass from it.
+// The points the conclusions found outside their band get a ring of their own
+// on the working image (not while drawing the picture the memory keeps).
 GraphPicture buildGraph(Lab& lab, GraphKind kind, const GraphView& view, const TextMeasure& measure);
 
 // The flag that tells a graph kind to reset its controls for new data.

@@ -12,7 +12,7 @@
 namespace quivela {
 
 bool leastSquaresFit(MotionRecord& record, std::span<const float> x, std::span<const float> y, int count, int degree,
-                     FitResult& out)
+                     FitResult& out, FitQuality* quality)
 {
     for (auto& line : record.conclusionLines) {
         line.clear();
@@ -29,6 +29,9 @@ bool leastSquaresFit(MotionRecord& record, std::span<const float> x, std::span<c
     const std::optional<PolynomialFit> fit = fitPolynomial(xs, ys, degree);
     if (!fit) {
         record.fitFailed = true;
+        if (quality) {
+            *quality = FitQuality{};
+        }
         return false;
     }
 
@@ -55,6 +58,15 @@ bool leastSquaresFit(MotionRecord& record, std::span<const float> x, std::span<c
     const double sigma = denominator != 0.0 ? std::sqrt(sum / denominator) : std::sqrt(sum);
     result.score = finiteFloat(80.0 / (sigma + 0.8));
     out = result;
+    if (quality) {
+        auto stored = [](const std::optional<double>& v) {
+            return v ? std::optional<float>(finiteFloat(*v)) : std::nullopt;
+        };
+        for (std::size_t k = 0; k < quality->uncertainty.size(); ++k) {
+            quality->uncertainty[k] = stored(fit->uncertainty[k]);
+        }
+        quality->r2 = stored(fit->r2);
+    }
     return true;
 }
 
@@ -75,17 +87,19 @@ void writeFitTexts(MotionRecord& record, const FitResult& fit, int column)
 }
 
 void fitOrReset(MotionRecord& record, MotionColumn xColumn, MotionColumn yColumn, int count, int degree,
-                FitResult& out)
+                FitResult& out, FitQuality& quality)
 {
     if (count <= 0) {
         for (auto& line : record.conclusionLines) {
             line.clear();
         }
         out = FitResult{};
+        quality = FitQuality{};
         record.fitFailed = true;
         return;
     }
-    leastSquaresFit(record, columnValues(record, xColumn), columnValues(record, yColumn), count, degree, out);
+    leastSquaresFit(record, columnValues(record, xColumn), columnValues(record, yColumn), count, degree, out,
+                    &quality);
 }
 
 } // namespace
@@ -93,20 +107,25 @@ void fitOrReset(MotionRecord& record, MotionColumn xColumn, MotionColumn yColumn
 void runMotionFits(MotionRecord& record, int n, bool writeFitText)
 {
     record.fitFailed = false;
-    fitOrReset(record, MotionColumn::time, MotionColumn::position, n, 2, record.positionParabolaFit);
+    record.positionExceptionRows.clear();
+    record.velocityExceptionRows.clear();
+    fitOrReset(record, MotionColumn::time, MotionColumn::position, n, 2, record.positionParabolaFit,
+               record.positionParabolaQuality);
     if (writeFitText) {
         writeFitTexts(record, record.positionParabolaFit, FitParabola);
     }
-    fitOrReset(record, MotionColumn::time, MotionColumn::position, n, 1, record.positionLineFit);
+    fitOrReset(record, MotionColumn::time, MotionColumn::position, n, 1, record.positionLineFit,
+               record.positionLineQuality);
     if (writeFitText) {
         writeFitTexts(record, record.positionLineFit, FitPositionLine);
     }
-    fitOrReset(record, MotionColumn::velocityTime, MotionColumn::velocity, n - 1, 1, record.velocityLineFit);
+    fitOrReset(record, MotionColumn::velocityTime, MotionColumn::velocity, n - 1, 1, record.velocityLineFit,
+               record.velocityLineQuality);
     if (writeFitText) {
         writeFitTexts(record, record.velocityLineFit, FitVelocityLine);
     }
     fitOrReset(record, MotionColumn::accelerationTime, MotionColumn::acceleration, n - 2, 1,
-               record.accelerationLineFit);
+               record.accelerationLineFit, record.accelerationLineQuality);
     if (writeFitText) {
         writeFitTexts(record, record.accelerationLineFit, FitAccelerationLine);
     }

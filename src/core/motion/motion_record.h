@@ -2,8 +2,10 @@
 // The one motion the whole program works on, with its text and number forms.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quivela {
 
@@ -38,6 +40,16 @@ struct FitResult {
     float c2 = 0.0F; // coefficient of x squared, 0 for a line
     float score = 0.0F;
     bool operator==(const FitResult&) const = default;
+};
+
+// The standard uncertainties of a fit's coefficients and its R², beside the
+// fit. Empty where undefined: every uncertainty with no more points than
+// coefficients, c2's for a line, R² when every value is equal, and all of
+// them after a fit that failed.
+struct FitQuality {
+    std::array<std::optional<float>, 3> uncertainty{}; // of c0, c1, c2
+    std::optional<float> r2;
+    bool operator==(const FitQuality&) const = default;
 };
 
 // Columns of fitText.
@@ -96,6 +108,11 @@ struct MotionRecord {
     FitResult positionLineFit;
     FitResult velocityLineFit;
     FitResult accelerationLineFit;
+    // Written with the fit beside them, by the same fitting step.
+    FitQuality positionParabolaQuality;
+    FitQuality positionLineQuality;
+    FitQuality velocityLineQuality;
+    FitQuality accelerationLineQuality;
     // [row][column]: rows c0, c1, twice c2, score; columns parabola, velocity
     // line, acceleration line, position line. At most 6 characters each.
     std::array<std::array<std::string, 4>, 4> fitText{};
@@ -132,6 +149,12 @@ struct MotionRecord {
     float lawV0 = 0.0F;
     float lawA = 0.0F;
     std::array<std::string, 8> conclusionLines{};
+    // Rows (from 1) of the points outside the band of the position test and of
+    // the velocity test at the last evaluation (empty for a test that did not
+    // run); the graphs mark them. Written by the conclusions, emptied by the
+    // fitting step of every new motion.
+    std::vector<int> positionExceptionRows;
+    std::vector<int> velocityExceptionRows;
 
     // The row count of the motion's source: time law, then simulation, then
     // file, a later true flag overriding an earlier one; rowCount otherwise.

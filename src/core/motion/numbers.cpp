@@ -156,6 +156,22 @@ std::string fixText(double value, int width, int decimals)
     return text;
 }
 
+std::string significantText(double value, int digits)
+{
+    if (!std::isfinite(value) || value == 0.0) {
+        return fixedText(value, 0);
+    }
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    std::string text = fixedText(value, std::clamp(digits - 1 - magnitude, 0, 12));
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return text == "-0" ? "0" : text;
+}
+
 std::string intText(long long value, int width)
 {
     std::string text = std::to_string(value);

@@ -35,6 +35,11 @@ float finiteFloat(double value);
 // Fix(x, w, d): x rounded to d decimals, padded on the left to w characters.
 std::string fixText(double value, int width, int decimals);
 
+// `value` rounded to `digits` significant digits (but never into its integer
+// part, and to at most 12 decimals), without trailing zeros: 2 gives "2",
+// 0.123456 gives "0.1235", 12345.6 gives "12346" with 4 digits.
+std::string significantText(double value, int digits);
+
 // Int(i, w): decimal digits right-aligned in at least w characters.
 std::string intText(long long value, int width);
 

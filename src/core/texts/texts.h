@@ -1,6 +1,7 @@
 #pragma once
 // Trilingual texts: one row per language, looked up by the language index.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,9 @@ struct TriText {
 // The row of `language`; any index outside 0..2 raises RangeError.
 std::string_view pick(const TriText& text, int language);
 inline std::string text(const TriText& t, int language) { return std::string(pick(t, language)); }
+
+// `pattern` with %1 .. %9 replaced by the values in order; a mark without a
+// value stays as it is.
+std::string fillText(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 } // namespace quivela

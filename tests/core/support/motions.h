@@ -38,4 +38,36 @@ inline MotionRecord squaresMotion(int n, float positionError = 0.5F)
     return r;
 }
 
+// Positions and times of a hand-entered motion with equal absolute errors
+// (0 means unknown), confirmed and derived.
+struct MotionSpec {
+    std::vector<float> positions;
+    std::vector<float> times; // empty: 0, 1, 2, ...
+    float positionError = 0.0F;
+    float timeError = 0.0F;
+    bool si = false;
+};
+
+inline MotionRecord makeMotion(const MotionSpec& given)
+{
+    using C = MotionColumn;
+    MotionRecord r;
+    r.rowCount = static_cast<std::uint8_t>(given.positions.size());
+    r.positionErrorMode = given.positionError > 0 ? ErrorEqualAbsolute : ErrorUnknown;
+    r.timeErrorMode = given.timeError > 0 ? ErrorEqualAbsolute : ErrorUnknown;
+    r.setUnits(given.si);
+    for (int i = 1; i <= r.rowCount; ++i) {
+        const float t = given.times.empty() ? static_cast<float>(i - 1) : given.times[static_cast<std::size_t>(i - 1)];
+        r.setCell(C::position, i, formatNumber(given.positions[static_cast<std::size_t>(i - 1)]),
+                  given.positions[static_cast<std::size_t>(i - 1)]);
+        r.setCell(C::time, i, formatNumber(t), t);
+        r.setCell(C::positionError, i, given.positionError > 0 ? errorText(given.positionError) : "",
+                  given.positionError);
+        r.setCell(C::timeError, i, given.timeError > 0 ? errorText(given.timeError) : "", given.timeError);
+    }
+    computeDerivedQuantities(r);
+    r.dataConfirmed = true;
+    return r;
+}
+
 } // namespace quivela::test
