@@ -3,10 +3,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 
+#include "cli/command_files.h"
 #include "cli/commands.h"
+#include "cli/printable.h"
+#include "files/file_cause.h"
 #include "quivela_version.h"
 #include "texts/command_line_texts.h"
 
@@ -61,14 +65,40 @@ void faultOnRequest()
 }
 
 // The result is lost when the standard output cannot take it: that is not success.
-int flushed(std::ostream& out, std::ostream& err, const std::string& who, int status)
+int flushed(std::ostream& out, std::ostream& err, const std::string& who, int status, int language)
 {
+    errno = 0;
     if (!out.flush()) {
-        err << who << ": cannot write the result to the standard output\n";
+        const files::FileCause cause = files::causeOfError(errno, "");
+        err << who << ": " << text(texts::kCannotWriteStandardOutput, language) << text(texts::kCauseSeparator, language)
+            << files::causeText(cause, language) << "\n";
         return ExitUsage;
     }
     return status;
 }
+
+// An output that is also an input would be destroyed by the writing.
+void refuseOutputOverInput(const CliContext& context, const CommandSyntax& syntax, const CommandWords& words)
+{
+    const std::optional<std::string> output = words.value("-o");
+    if (!output) {
+        return;
+    }
+    for (std::size_t i = 0; i < syntax.arguments.size(); ++i) {
+        if (syntax.arguments[i].input && sameFile(words.arguments[i], *output)) {
+            std::string message = text(texts::kOutputIsInput, context.lab.language);
+            message.replace(message.find("%1"), 2, shownName(context, *output));
+            throw UsageError(message);
+        }
+    }
+}
+
+// Writes nothing.
+class NullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
 
 } // namespace
 
@@ -93,37 +123,48 @@ Start chooseStart(const std::vector<std::string>& args)
 int runCommandLine(const std::vector<std::string>& args, int localeLanguage, std::istream& in, std::ostream& out,
                    std::ostream& err)
 {
+    // Nothing a file or a name holds reaches the terminal as control bytes.
+    PrintableStream messages(err);
     CommandLine line;
     try {
         line = splitCommandLine(commandSyntaxes(), args);
     } catch (const CommandLineError& e) {
-        err << "quivela" << (e.command.empty() ? "" : " " + e.command) << ": " << e.what() << "\n";
+        messages << "quivela" << (e.command.empty() ? "" : " " + e.command) << ": " << e.what() << "\n";
         return ExitUsage;
     }
+    const int language = line.language ? languageIndex(*line.language) : localeLanguage;
     if (line.version) {
         out << "quivela " << kQuivelaVersion << "\n";
-        return flushed(out, err, "quivela", ExitDone);
+        return flushed(out, messages, "quivela", ExitDone, language);
     }
     if (line.help) {
         out << (line.command != nullptr ? commandHelp(*line.command) : overviewHelp(commandSyntaxes()));
-        return flushed(out, err, "quivela", ExitDone);
+        return flushed(out, messages, "quivela", ExitDone, language);
     }
 
-    CliContext context{Lab{}, line.json, in, out, err};
-    context.lab.language =
-        static_cast<std::uint8_t>(line.language ? languageIndex(*line.language) : localeLanguage);
+    // JSON escapes what it holds; text for people goes through the escaping
+    // stream; an output named "-" has the standard output to itself.
+    PrintableStream text(out);
+    NullBuffer nowhere;
+    std::ostream discarded(&nowhere);
+    const bool outputToStandardOutput = line.words.value("-o") == "-";
+    std::ostream& results = outputToStandardOutput ? discarded : line.json ? out : static_cast<std::ostream&>(text);
+    CliContext context{Lab{}, line.json, in, results, messages, &out, outputToStandardOutput};
+    context.lab.language = static_cast<std::uint8_t>(language);
     const std::string who = "quivela " + line.command->name;
     try {
         faultOnRequest();
-        return flushed(out, err, who, runnerOf(*line.command)(context, line.words));
+        refuseOutputOverInput(context, *line.command, line.words);
+        const int status = runnerOf(*line.command)(context, line.words);
+        return flushed(&results == &discarded ? out : results, messages, who, status, language);
     } catch (const UsageError& e) {
-        err << who << ": " << e.what() << "\n";
+        messages << who << ": " << e.what() << "\n";
         return ExitUsage;
     } catch (const std::exception& e) {
-        err << who << ": " << text(texts::kInternalFault, context.lab.language) << ": " << e.what() << "\n";
+        messages << who << ": " << quivela::text(texts::kInternalFault, language) << ": " << e.what() << "\n";
         return ExitInternalFault;
     } catch (...) {
-        err << who << ": " << text(texts::kInternalFault, context.lab.language) << "\n";
+        messages << who << ": " << quivela::text(texts::kInternalFault, language) << "\n";
         return ExitInternalFault;
     }
 }

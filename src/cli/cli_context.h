@@ -22,8 +22,11 @@ struct CliContext {
     Lab lab;
     bool json = false;
     std::istream& in;
-    std::ostream& out;
+    std::ostream& out; // the result; leads nowhere when an output takes the standard output
     std::ostream& err;
+    // Where an output named "-" goes, and whether one does (then a refusal is told on err).
+    std::ostream* standardOutput = nullptr;
+    bool outputIsStandardOutput = false;
 };
 
 using Arguments = std::vector<std::string>;

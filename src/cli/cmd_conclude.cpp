@@ -105,7 +105,7 @@ int runConclude(CliContext& context, const CommandWords& words)
     }
     if (context.json) {
         JsonWriter json(context.out);
-        json.beginObject();
+        json.beginResult();
         json.key("motion");
         writeMotionJson(json, motion);
         json.key("conclusions");

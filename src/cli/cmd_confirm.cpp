@@ -7,7 +7,7 @@ namespace quivela::cli {
 CommandSyntax confirmSyntax()
 {
     CommandSyntax syntax{"confirm", "typed data checked as the data-entry window's OK checks them", {}, {}, {}};
-    syntax.argument("ENTRY.json", "the texts of the data-entry pages (README)");
+    syntax.inputArgument("ENTRY.json", "the texts of the data-entry pages (README), - for the standard input");
     return motionOutputOption(syntax);
 }
 

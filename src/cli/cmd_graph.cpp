@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "cli/command_files.h"
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/entry_input.h"
@@ -59,6 +60,7 @@ GraphOptions parseOptions(const CommandWords& words)
 {
     GraphOptions options;
     options.output = words.required("-o");
+    outputFormat(words, options.output, {"png"});
     if (const auto value = words.value("--size")) {
         const auto size = parsePair(*value, 'x');
         if (!size || size->first < 1 || size->second < 1 || size->first > kLargestSide ||
@@ -111,7 +113,7 @@ void writeJson(CliContext& context, const GraphOptions& options, const graphs::G
 {
     const GraphState& state = context.lab.graphs[options.kind];
     JsonWriter json(context.out);
-    json.beginObject().key("graph").beginObject();
+    json.beginResult().key("graph").beginObject();
     json.key("kind").value(options.kindName);
     json.key("output").value(options.output);
     json.key("image").value(options.printCopy ? "printCopy" : "working");
@@ -144,7 +146,7 @@ CommandSyntax graphSyntax()
     CommandSyntax syntax{"graph", "one graph as a PNG, as its graph window draws it", {}, {}, {}};
     syntax.argument("s-t|v-t|a-t", "the position-, velocity- or acceleration-time graph");
     motionFileArgument(syntax);
-    syntax.requiredOption("-o", "OUT.png", "the picture to write")
+    syntax.requiredOption("-o", "OUT.png", "the picture to write (- for the standard output)")
         .option("--size", "WxH", "the window's inner size (default 542x354)")
         .choice("--fit", {"parabola", "line"}, "draw the regression parabola (s-t only) or line; may be given twice");
     syntax.options.back().repeatable = true;
@@ -165,7 +167,7 @@ int runGraph(CliContext& context, const CommandWords& words)
     }
     QImage image;
     render::replayOnto(picture.scene, image, options.printCopy ? Target::Print : Target::Working);
-    writePngFile(image, options.output);
+    writeOutput(context, options.output, pngBytes(image, options.output));
     if (picture.parabolaFailed || picture.lineFailed) {
         context.err << "quivela graph: the regression cannot be computed for this motion; it is not drawn\n";
     }

@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <stdexcept>
 #include <string>
 
+#include "cli/command_files.h"
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/entry_input.h"
@@ -43,27 +44,12 @@ struct ReportOptions {
     bool accept = false;
 };
 
-bool endsWith(const std::string& text, std::string_view suffix)
-{
-    if (text.size() < suffix.size()) {
-        return false;
-    }
-    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
-
 ReportOptions parseReportOptions(const CommandWords& words)
 {
     ReportOptions report;
     report.input = words.arguments[0];
     report.output = words.required("-o");
-    if (endsWith(report.output, ".png")) {
-        report.format = Format::png;
-    } else if (endsWith(report.output, ".pdf")) {
-        report.format = Format::pdf;
-    } else {
-        throw UsageError("-o names a .png or a .pdf file (got '" + report.output + "')");
-    }
+    report.format = outputFormat(words, report.output, {"png", "pdf"}) == "png" ? Format::png : Format::pdf;
     if (const auto size = words.value("--size")) {
         const auto x = size->find('x');
         if (x == std::string::npos) {
@@ -92,7 +78,8 @@ std::array<QImage, 3> drawPrintCopies(Lab& lab, const TextMeasure& measure)
     return copies;
 }
 
-void writePdf(const ReportOptions& options, const QImage& page, const Rectangle& target)
+// The page as the print button prints it, as a PDF file's bytes.
+std::string pdfBytes(const QImage& page, const Rectangle& target)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -102,7 +89,7 @@ void writePdf(const ReportOptions& options, const QImage& page, const Rectangle&
     writer.setCreator(QStringLiteral("Quivela"));
     QPainter painter;
     if (!painter.begin(&writer)) {
-        throw UsageError("cannot write '" + options.output + "'");
+        throw std::runtime_error("the PDF writer does not start");
     }
     // Text on a page: no lossy compression around its letters.
     painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -113,9 +100,9 @@ void writePdf(const ReportOptions& options, const QImage& page, const Rectangle&
         return image == printing::kPageImage ? &page : nullptr;
     });
     if (!painter.end()) {
-        throw UsageError("cannot write '" + options.output + "'");
+        throw std::runtime_error("the PDF writer does not end");
     }
-    writeOutputFile(bytes, options.output);
+    return bytes.toStdString();
 }
 
 } // namespace
@@ -126,7 +113,9 @@ CommandSyntax reportSyntax()
                          {}, {}, {}};
     motionOrEntryArgument(syntax);
     syntax.requiredOption("-o", "OUT.pdf|OUT.png", "the page: a PNG as composed, white on black, or a PDF printed as "
-                                                   "the print button prints it (inverted, print size 8, 1200 dpi)")
+                                                   "the print button prints it (inverted, print size 8, 1200 dpi); "
+                                                   "- for the standard output")
+        .choice("--format", {"png", "pdf"}, "the format when the name does not tell it (-o -, PNG by default)")
         .option("--size", "WxH", "the preview window's inner size (default 523x367)");
     acceptOption(syntax);
     return unitsOption(syntax);
@@ -162,15 +151,15 @@ int runReport(CliContext& context, const CommandWords& words)
 
     const Rectangle target = printing::printTarget(options.width, options.height, lab.printSize);
     if (options.format == Format::png) {
-        writePngFile(pageImage, options.output);
+        writeOutput(context, options.output, pngBytes(pageImage, options.output));
     } else {
-        writePdf(options, pageImage, target);
+        writeOutput(context, options.output, pdfBytes(pageImage, target));
     }
 
     const MotionRecord& m = lab.motion;
     if (context.json) {
         JsonWriter json(context.out);
-        json.beginObject().key("report").beginObject();
+        json.beginResult().key("report").beginObject();
         json.key("output").value(options.output);
         json.key("format").value(options.format == Format::png ? "png" : "pdf");
         json.key("width").value(options.width);

@@ -1,7 +1,7 @@
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/motion_file_input.h"
-#include "cli/motion_output.h"
+#include "cli/entry_input.h"
 
 namespace quivela::cli {
 
@@ -16,16 +16,7 @@ CommandSyntax showSyntax()
 int runShow(CliContext& context, const CommandWords& words)
 {
     loadMotionArgument(context, words.arguments.front(), words);
-    if (context.json) {
-        JsonWriter json(context.out);
-        json.beginObject().key("motion");
-        writeMotionJson(json, context.lab.motion);
-        json.endObject();
-        context.out << "\n";
-    } else {
-        printMotionText(context.out, context.lab.motion);
-    }
-    return ExitDone;
+    return printMotion(context);
 }
 
 } // namespace quivela::cli

@@ -204,7 +204,13 @@ void checkCommand(const CommandSyntax& syntax, CommandWords& words)
 
 CommandSyntax& CommandSyntax::argument(std::string meta, std::string help)
 {
-    arguments.push_back({std::move(meta), std::move(help)});
+    arguments.push_back({std::move(meta), std::move(help), false});
+    return *this;
+}
+
+CommandSyntax& CommandSyntax::inputArgument(std::string meta, std::string help)
+{
+    arguments.push_back({std::move(meta), std::move(help), true});
     return *this;
 }
 

@@ -27,6 +27,7 @@ public:
 struct ArgumentSyntax {
     std::string meta; // as usage shows it: "FILE.qvl", "s-t|v-t|a-t"
     std::string help;
+    bool input = false; // names a file that is read (never the same file as the output)
 };
 
 struct OptionSyntax {
@@ -46,6 +47,7 @@ struct CommandSyntax {
     std::string details; // more lines for the command's --help, may be empty
 
     CommandSyntax& argument(std::string meta, std::string help);
+    CommandSyntax& inputArgument(std::string meta, std::string help);
     CommandSyntax& option(std::string name, std::string meta, std::string help);
     CommandSyntax& requiredOption(std::string name, std::string meta, std::string help);
     CommandSyntax& repeatableOption(std::string name, std::string meta, std::string help);

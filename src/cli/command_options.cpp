@@ -1,6 +1,9 @@
 #include "cli/command_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <optional>
 
 namespace quivela::cli {
 
@@ -17,18 +20,19 @@ int wholeNumber(const std::string& text, int low, int high, const std::string& w
 
 CommandSyntax& motionFileArgument(CommandSyntax& syntax)
 {
-    return syntax.argument("FILE.qvl", "a motion file");
+    return syntax.inputArgument("FILE.qvl", "a motion file (- for the standard input)");
 }
 
 CommandSyntax& motionOrEntryArgument(CommandSyntax& syntax)
 {
-    return syntax.argument("FILE.qvl|ENTRY.json",
-                           "a motion file, or page entries (.json) confirmed as OK confirms them");
+    return syntax.inputArgument("FILE.qvl|ENTRY.json",
+                                "a motion file, or page entries (.json) confirmed as OK confirms them; - reads "
+                                "either from the standard input");
 }
 
 CommandSyntax& motionOutputOption(CommandSyntax& syntax)
 {
-    return syntax.option("-o", "OUT.qvl", "save the motion as a motion file");
+    return syntax.option("-o", "OUT.qvl", "save the motion as a motion file (- for the standard output)");
 }
 
 CommandSyntax& unitsOption(CommandSyntax& syntax)
@@ -40,6 +44,29 @@ CommandSyntax& acceptOption(CommandSyntax& syntax)
 {
     return syntax.choice("--accept", {"yes", "no"},
                          "the answer to the questions about points outside the bands (default no)");
+}
+
+std::string outputFormat(const CommandWords& words, const std::string& name, const std::vector<std::string>& formats)
+{
+    const std::optional<std::string> chosen = words.value("--format");
+    if (name == "-") {
+        return chosen.value_or(formats.front());
+    }
+    const std::size_t dot = name.rfind('.');
+    std::string extension = dot == std::string::npos || name.find('/', dot) != std::string::npos ? "" : name.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (std::find(formats.begin(), formats.end(), extension) == formats.end()) {
+        std::string names;
+        for (std::size_t i = 0; i < formats.size(); ++i) {
+            names.append(i == 0 ? "a ." : " or a .").append(formats[i]);
+        }
+        throw UsageError("-o names " + names + " file (got '" + name + "')");
+    }
+    if (chosen && *chosen != extension) {
+        throw UsageError("--format " + *chosen + " but -o names a ." + extension + " file");
+    }
+    return extension;
 }
 
 bool siUnits(const CommandWords& words) { return words.value("--units") == "si"; }

@@ -1,6 +1,7 @@
 #pragma once
 // What several commands share: their common options and value checks.
 #include <string>
+#include <vector>
 
 #include "cli/cli_context.h"
 #include "cli/command_line.h"
@@ -19,6 +20,11 @@ CommandSyntax& motionOutputOption(CommandSyntax& syntax);
 CommandSyntax& unitsOption(CommandSyntax& syntax);
 // --accept yes|no: the answer to the conclusions' questions.
 CommandSyntax& acceptOption(CommandSyntax& syntax);
+
+// The format of the output `name` ("png", "pdf"...), one of `formats`: told by
+// the name's extension, by --format for "-" (else the first of `formats`).
+// An extension not in `formats`, or one --format contradicts, is UsageError.
+std::string outputFormat(const CommandWords& words, const std::string& name, const std::vector<std::string>& formats);
 
 // The units --units asks for (true: SI), cgs when it is not given.
 bool siUnits(const CommandWords& words);

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ShortHelpBeforeTheArguments", "--lang fr show -h", "", 0, kUsage + "show FILE.qvl", ""},
         Case{"Version", "--version", "", 0, std::string("quivela ") + QUIVELA_VERSION + "\n", ""},
         Case{"GlobalOptionsAfterTheCommand", "show " + sample("uniform.qvl") + " --json --lang=it", "", 0,
-             "{\"motion\":{\"rowCount\":10", ""},
+             "{\"schema\":1,\"motion\":{\"rowCount\":10", ""},
         Case{"OptionValueAfterAnEqualsSign", "timelaw --s0=2 --v0=3 --a=-0.5 --positions=5 --json", "", 0,
              "\"source\":\"timeLaw\"", ""},
         Case{"WordsAfterTheSeparatorAreArguments", "show -- -no-such.qvl", "", 2, "", "“-no-such.qvl”"},
