@@ -3,6 +3,7 @@
 // text wherever the linker happened to keep it. This file stops compiling
 // instead.
 #include "texts/about_texts.h"
+#include "texts/analysis_texts.h"
 #include "texts/conclusion_texts.h"
 #include "texts/entry_texts.h"
 #include "texts/explanation_texts.h"

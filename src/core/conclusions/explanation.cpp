@@ -29,13 +29,6 @@ std::string unitWord(std::string_view label)
 
 std::string withUnit(double value, const std::string& unit) { return number(value) + " " + unit; }
 
-// "s = 1.5 + 2·t"
-std::string lawText(std::string_view quantity, float intercept, float slope)
-{
-    return std::string(quantity) + " = " + number(intercept) + (slope < 0.0F ? " - " : " + ") +
-           number(std::abs(static_cast<double>(slope))) + "·t";
-}
-
 // "3", "3 and 5", "2, 5 and 7"
 std::string rowList(const std::vector<int>& rows, int language)
 {
@@ -146,7 +139,7 @@ std::vector<std::string> explainConclusions(const MotionRecord& m, const Conclus
         const bool position = run.test == LineTest::position;
         const Quantity q = quantityOf(m, run.test);
         out.push_back(fillText(pick(position ? texts::kPositionsCompared : texts::kVelocitiesCompared, language),
-                               {lawText(q.letter, run.intercept, run.slope), std::to_string(run.points)}));
+                               {lineLawText(q.letter, run.intercept, run.slope), std::to_string(run.points)}));
         explainBand(out, run, unitWord(q.unit), language);
         explainOutside(out, run, language);
         explainWorstLines(out, position ? positionWorstLines(m) : velocityWorstLines(m), unitWord(q.slopeUnit),

@@ -172,6 +172,12 @@ std::string significantText(double value, int digits)
     return text == "-0" ? "0" : text;
 }
 
+std::string lineLawText(std::string_view quantity, double intercept, double slope)
+{
+    return std::string(quantity) + " = " + significantText(intercept, 4) + (slope < 0.0 ? " - " : " + ") +
+           significantText(std::abs(slope), 4) + "·t";
+}
+
 std::string intText(long long value, int width)
 {
     std::string text = std::to_string(value);

@@ -40,6 +40,10 @@ std::string fixText(double value, int width, int decimals);
 // 0.123456 gives "0.1235", 12345.6 gives "12346" with 4 digits.
 std::string significantText(double value, int digits);
 
+// The law of a straight line against time with significantText's four
+// digits: "s = 1.5 + 2·t", "v = 3 - 0.25·t".
+std::string lineLawText(std::string_view quantity, double intercept, double slope);
+
 // Int(i, w): decimal digits right-aligned in at least w characters.
 std::string intText(long long value, int width);
 
