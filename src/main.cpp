@@ -51,15 +51,6 @@ bool hasDisplay()
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-std::string withName(const quivela::TriText& pattern, const std::string& name, int language)
-{
-    std::string line = quivela::text(pattern, language);
-    if (const auto at = line.find("%1"); at != std::string::npos) {
-        line.replace(at, 2, name);
-    }
-    return line;
-}
-
 int startLanguage = quivela::English;
 
 // Qt ends the program when the display it was told of cannot be reached; this
@@ -67,7 +58,7 @@ int startLanguage = quivela::English;
 void displayFailure(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::cerr << "quivela: " << withName(quivela::texts::kDisplayUnreachable, message.toStdString(), startLanguage)
+        std::cerr << "quivela: " << quivela::textWith(quivela::texts::kDisplayUnreachable, startLanguage, message.toStdString())
                   << "\n";
         std::_Exit(quivela::cli::ExitUsage);
     }
@@ -80,7 +71,7 @@ int runDesktop(int argc, char** argv, const std::string& file)
     if (!hasDisplay()) {
         std::cerr << "quivela: " << quivela::text(quivela::texts::kNoDisplay, startLanguage) << "\n";
         if (!file.empty()) {
-            std::cerr << "quivela: " << withName(quivela::texts::kNoDisplayShowHint, file, startLanguage) << "\n";
+            std::cerr << "quivela: " << quivela::textWith(quivela::texts::kNoDisplayShowHint, startLanguage, file) << "\n";
         }
         return quivela::cli::ExitUsage;
     }

@@ -86,9 +86,7 @@ void refuseOutputOverInput(const CliContext& context, const CommandSyntax& synta
     }
     for (std::size_t i = 0; i < syntax.arguments.size(); ++i) {
         if (syntax.arguments[i].input && sameFile(words.arguments[i], *output)) {
-            std::string message = text(texts::kOutputIsInput, context.lab.language);
-            message.replace(message.find("%1"), 2, shownName(context, *output));
-            throw UsageError(message);
+            throw UsageError(textWith(texts::kOutputIsInput, context.lab.language, shownName(context, *output)));
         }
     }
 }

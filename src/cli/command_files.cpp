@@ -12,20 +12,11 @@ namespace quivela::cli {
 
 namespace {
 
-std::string withName(const TriText& pattern, const std::string& name, int language)
-{
-    std::string line = text(pattern, language);
-    if (const auto at = line.find("%1"); at != std::string::npos) {
-        line.replace(at, 2, name);
-    }
-    return line;
-}
-
 [[noreturn]] void failWith(const CliContext& context, const TriText& pattern, const std::string& name,
                            files::FileCause cause)
 {
     const int language = context.lab.language;
-    throw UsageError(withName(pattern, shownName(context, name), language) + text(texts::kCauseSeparator, language) +
+    throw UsageError(textWith(pattern, language, shownName(context, name)) + text(texts::kCauseSeparator, language) +
                      files::causeText(cause, language));
 }
 

@@ -21,6 +21,9 @@ expected_files() {
   for size in 16 22 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"; done
   for page in "$SOURCE_DIR"/samples/*.qvl; do echo "share/quivela/samples/$(basename "$page")"; done
   echo share/doc/quivela/copyright
+  echo share/doc/quivela/json.md
+  echo share/man/man1/quivela.1.gz
+  echo share/bash-completion/completions/quivela
 }
 
 # The width and height of a PNG, from its header.
