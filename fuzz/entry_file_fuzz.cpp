@@ -1,17 +1,12 @@
-// libFuzzer target for ENTRY.json: the JSON reader and the confirmation of what
-// it holds (clang only, not part of the build). From the top of the source tree:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc -Isrc/core \
-//     fuzz/entry_file_fuzz.cpp src/cli/entry_input.cpp src/cli/json_reader.cpp \
-//     src/cli/json_writer.cpp src/cli/motion_output.cpp src/cli/command_options.cpp src/cli/command_line.cpp \
-//     $(find src/core -name '*.cpp') -o build/entry_file_fuzz
-//   mkdir -p build/entry-corpus && build/entry_file_fuzz -max_len=4096 build/entry-corpus fuzz/entries
+// libFuzzer target for ENTRY.json: the JSON reader, the confirmation of what it
+// holds, and for a confirmed motion everything `conclude` and `report` show of
+// it (conclusions, graphs, the page). The file lives in memory (memfd), so a
+// campaign leaves no file behind.
+#include <sys/mman.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,10 +15,11 @@
 #include "cli/entry_input.h"
 #include "cli/json_reader.h"
 #include "cli/motion_output.h"
-#include "motion/numbers.h"
+#include "support/consumers.h"
 
 using namespace quivela;
 using namespace quivela::cli;
+using fuzz::check;
 
 namespace {
 
@@ -37,40 +33,43 @@ bool validUtf8(std::string_view text)
     }
 }
 
+// The entry file: one memory file for the whole campaign, named by its descriptor.
+const std::string& entryPath(std::string_view bytes)
+{
+    static const int fd = memfd_create("entry-fuzz.json", MFD_CLOEXEC);
+    static const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    check(fd >= 0 && ftruncate(fd, 0) == 0, "cannot make the memory file");
+    check(pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()), "cannot fill it");
+    return path;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    static const std::string path = "/tmp/entry-fuzz-" + std::to_string(getpid()) + ".json";
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string& path = entryPath(bytes);
 
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
     // On the heap: clang 14 fails on a MotionRecord (or a Lab) declared in a function body.
     const std::unique_ptr<CliContext> context(new CliContext{Lab{}, false, in, out, err});
+    context->lab.language = static_cast<std::uint8_t>(size % 3);
     std::optional<Refusal> refusal;
     try {
         refusal = confirmEntryFile(*context, path);
     } catch (const UsageError& e) {
-        // One line, whatever the file held.
-        if (std::string_view(e.what()).find('\n') != std::string_view::npos) {
-            std::abort();
-        }
+        check(std::string_view(e.what()).find('\n') == std::string_view::npos, "a message of more than one line");
         return 0;
     }
     if (refusal) {
-        if (!validUtf8(refusal->shownFirst()) || !validUtf8(refusal->shownSecond())) {
-            std::abort();
-        }
+        check(validUtf8(refusal->shownFirst()) && validUtf8(refusal->shownSecond()), "a refusal is not UTF-8");
         return 0;
     }
     MotionRecord& motion = context->lab.motion;
     motion.takeSourceRowCount();
-    if (!motion.dataConfirmed || motion.rowCount < 3 || motion.rowCount > 99) {
-        std::abort();
-    }
+    check(motion.dataConfirmed && motion.rowCount >= 3 && motion.rowCount <= 99, "a confirmed motion out of range");
     // What the tool prints for a confirmed motion reads back as JSON.
     std::ostringstream printed;
     JsonWriter json(printed);
@@ -78,12 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeMotionJson(json, motion);
     json.endObject();
     try {
-        const JsonValue back = parseJson(printed.str());
-        if (back.kind != JsonValue::Kind::Object) {
-            std::abort();
-        }
+        check(parseJson(printed.str()).kind == JsonValue::Kind::Object, "the printed motion is not an object");
     } catch (const UsageError&) {
-        std::abort();
+        check(false, "the printed motion is not JSON");
     }
+    fuzz::showEverywhere(context->lab, size > 0 ? data[size - 1] : 0);
     return 0;
 }

@@ -3,6 +3,9 @@
 // an event handler is shown in a message box and the program goes on.
 #include <QApplication>
 
+#include <functional>
+#include <type_traits>
+
 namespace quivela::gui {
 
 // Settings of the window system taken before the application object exists.
@@ -16,7 +19,14 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
 
+    // The last resort: what a handler threw past its guard is reported here.
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // How many errors reached the last resort (each one unwound through Qt).
+    static int errorsPastTheGuards();
+
+private:
+    static int pastTheGuards_;
 };
 
 // Shows the error report for a failed command (a message box titled with the
@@ -34,6 +44,34 @@ void guarded(QWidget* parent, Handler&& handler)
     } catch (...) {
         reportError(QString(), parent);
     }
+}
+
+// Runs the part of a paint handler that may throw; false when it threw. A paint
+// opens no window: the error is reported once the paint is over, and once only
+// for `owner`, whose later repaints then fail quietly (the caller paints what
+// it can instead) rather than raising a report after each report.
+bool guardedPaint(QWidget* owner, const std::function<void()>& handler);
+
+// The slot to connect in place of `handler` (a member function of `owner`, or
+// any callable): it runs the handler through guarded, so that nothing it
+// throws unwinds through Qt's event delivery, which is undefined. It takes as
+// many of the signal's arguments as the handler does.
+//   connect(ok, &QPushButton::clicked, this, guard(this, &Timdati::datiClick));
+template <class Owner, class Handler>
+auto guard(Owner* owner, Handler handler)
+{
+    return [owner, handler](auto... args)
+               -> std::enable_if_t<std::is_member_function_pointer_v<Handler>
+                                       ? std::is_invocable_v<Handler, Owner*, decltype(args)...>
+                                       : std::is_invocable_v<Handler, decltype(args)...>> {
+        guarded(owner, [&] {
+            if constexpr (std::is_member_function_pointer_v<Handler>) {
+                std::invoke(handler, owner, args...);
+            } else {
+                std::invoke(handler, args...);
+            }
+        });
+    };
 }
 
 } // namespace quivela::gui

@@ -1,4 +1,5 @@
 #include "gui/graph_window.h"
+#include "gui/application.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -94,7 +95,7 @@ GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
         spinner->setToolTip(QString::fromUtf8(pick(texts::kTitles[hint], lab().language)));
         spinner->setFixedHeight(kControlBarHeight - 4);
         tools->addWidget(spinner);
-        connect(spinner, &QSpinBox::valueChanged, this, [this] { redraw(); });
+        connect(spinner, &QSpinBox::valueChanged, this, guard(this, [this] { redraw(); }));
         return spinner;
     };
     sposta_ = makeSpinner("sposta", texts::TitleShift, -200, 200, 0);
@@ -109,15 +110,15 @@ GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
     tools->addStretch(1);
 
     if (parabola_ != nullptr) {
-        connect(parabola_, &QToolButton::clicked, this, &GraphWindow::parabolaClick);
+        connect(parabola_, &QToolButton::clicked, this, guard(this, &GraphWindow::parabolaClick));
     }
-    connect(retta_, &QToolButton::clicked, this, &GraphWindow::rettaClick);
-    connect(manuale_, &QToolButton::clicked, this, &GraphWindow::manualeClick);
-    connect(stampa_, &QToolButton::clicked, this, &GraphWindow::stampaClick);
-    connect(memoriap_, &QToolButton::clicked, this, &GraphWindow::memoriapClick);
-    connect(swap_, &QToolButton::clicked, this, &GraphWindow::swapClick);
-    connect(overlay_, &QToolButton::clicked, this, &GraphWindow::overlayClick);
-    connect(guida_, &QToolButton::clicked, this, &GraphWindow::guidaClick);
+    connect(retta_, &QToolButton::clicked, this, guard(this, &GraphWindow::rettaClick));
+    connect(manuale_, &QToolButton::clicked, this, guard(this, &GraphWindow::manualeClick));
+    connect(stampa_, &QToolButton::clicked, this, guard(this, &GraphWindow::stampaClick));
+    connect(memoriap_, &QToolButton::clicked, this, guard(this, &GraphWindow::memoriapClick));
+    connect(swap_, &QToolButton::clicked, this, guard(this, &GraphWindow::swapClick));
+    connect(overlay_, &QToolButton::clicked, this, guard(this, &GraphWindow::overlayClick));
+    connect(guida_, &QToolButton::clicked, this, guard(this, &GraphWindow::guidaClick));
 
     bottomBar_ = new QFrame(this);
     bottomBar_->setObjectName(QString::fromLatin1(k.barName));
@@ -258,7 +259,11 @@ void GraphWindow::paintEvent(QPaintEvent* /*event*/)
         painter.drawImage(rect(), override_);
         return;
     }
-    if (refusing_ || (!fresh_ && !paintGraph(true))) {
+    bool painted = fresh_;
+    if (!refusing_ && !fresh_) {
+        guardedPaint(this, [&] { painted = paintGraph(true); });
+    }
+    if (refusing_ || !painted) {
         painter.fillRect(rect(), Qt::black);
         return;
     }

@@ -1,4 +1,5 @@
 #include "gui/tfine.h"
+#include "gui/application.h"
 #include "gui/pictures.h"
 #include "gui/qt_text.h"
 
@@ -45,7 +46,7 @@ Tfine::Tfine(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowConclusion
     aiuto_->setIcon(glyphIcon(0));
     aiuto_->setToolTip(QStringLiteral("aiuto"));
     barrasotto_->addWidget(aiuto_);
-    connect(aiuto_, &QToolButton::clicked, this, &Tfine::aiutoClick);
+    connect(aiuto_, &QToolButton::clicked, this, guard(this, &Tfine::aiutoClick));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,4 +1,5 @@
 #include "gui/tguida.h"
+#include "gui/application.h"
 
 #include <algorithm>
 
@@ -94,8 +95,8 @@ Tguida::Tguida(Shell& shell, const QString& folder, QWidget* parent) : ToolWindo
     html_->setOpenExternalLinks(true);
     layout->addWidget(html_, 1);
 
-    connect(indietro_, &QToolButton::clicked, this, &Tguida::indietroClick);
-    connect(avanti_, &QToolButton::clicked, this, &Tguida::avantiClick);
+    connect(indietro_, &QToolButton::clicked, this, guard(this, &Tguida::indietroClick));
+    connect(avanti_, &QToolButton::clicked, this, guard(this, &Tguida::avantiClick));
     connect(html_, &QTextBrowser::forwardAvailable, this,
             [this](bool available) { htmlCommandStateChange(kForwardCommand, available); });
     connect(html_, &QTextBrowser::backwardAvailable, this,

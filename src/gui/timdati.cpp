@@ -1,4 +1,5 @@
 #include "gui/timdati.h"
+#include "gui/application.h"
 #include "gui/qt_text.h"
 
 #include <QButtonGroup>
@@ -73,7 +74,7 @@ Timdati::Timdati(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowDataEn
     tabs_->addTab(buildDataPage(), caption(t::kDataPageTab));
     tabs_->addTab(buildMemoryPage(), caption(t::kMemoryPageTab));
     showPages();
-    connect(tabs_, &QTabWidget::currentChanged, this, &Timdati::pageEnter);
+    connect(tabs_, &QTabWidget::currentChanged, this, guard(this, &Timdati::pageEnter));
 }
 
 QString Timdati::caption(const TriText& text) { return toQString(pick(text, lab().language)); }
@@ -82,7 +83,7 @@ QPushButton* Timdati::helpButton(QWidget* page, int context, int x, int y)
 {
     QPushButton* button =
         placeButton(page, QStringLiteral("aiuto%1").arg(context), QStringLiteral("?"), x, y, 90, 28);
-    connect(button, &QPushButton::clicked, this, [this, context] { shell().openHelp(context); });
+    connect(button, &QPushButton::clicked, this, guard(this, [this, context] { shell().openHelp(context); }));
     return button;
 }
 
@@ -110,7 +111,7 @@ QWidget* Timdati::buildDataPage()
                              pages_.rowCount, page);
     rows_->field()->setReadOnly(true);
     rows_->setGeometry(546, 8, 50, 24);
-    connect(rows_, &QSpinBox::valueChanged, this, &Timdati::pnumdatiClick);
+    connect(rows_, &QSpinBox::valueChanged, this, guard(this, &Timdati::pnumdatiClick));
 
     auto* intervalBox = new QGroupBox(caption(t::kIntervalsGroup), page);
     intervalBox->setObjectName(QStringLiteral("intervalli"));
@@ -125,7 +126,7 @@ QWidget* Timdati::buildDataPage()
         top += 26;
     }
     intervals_->button(0)->setChecked(true);
-    connect(intervals_, &QButtonGroup::idClicked, this, &Timdati::intervalliClick);
+    connect(intervals_, &QButtonGroup::idClicked, this, guard(this, &Timdati::intervalliClick));
 
     placeLabel(page, toQString(t::kDeltaTLabel), 412, 130, 50, 24);
     deltaT_ = new QLineEdit(page);
@@ -136,12 +137,12 @@ QWidget* Timdati::buildDataPage()
     deltaT_->installEventFilter(this);
     deltaTButton_ = placeButton(page, QStringLiteral("Button1"), QStringLiteral("OK"), 546, 130, 50, 24);
     deltaTButton_->setToolTip(toQString(t::kDeltaTButtonHint));
-    connect(deltaTButton_, &QPushButton::clicked, this, &Timdati::intervalliClick);
+    connect(deltaTButton_, &QPushButton::clicked, this, guard(this, &Timdati::intervalliClick));
 
     QPushButton* ok = placeButton(page, QStringLiteral("dati"), QStringLiteral("OK"), 412, 280, 90, 28);
     ok->setToolTip(toQString(t::kConfirmDataHint));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &Timdati::datiClick);
+    connect(ok, &QPushButton::clicked, this, guard(this, &Timdati::datiClick));
     helpButton(page, t::kDataPageHelp, 506, 280);
     return page;
 }

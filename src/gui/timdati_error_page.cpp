@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "gui/entry_widgets.h"
+#include "gui/application.h"
 #include "gui/timdati.h"
 #include "texts/entry_texts.h"
 
@@ -57,7 +58,7 @@ QWidget* Timdati::buildErrorPage()
     const Placement p = placement(lab().screenWidth);
     QPushButton* ok = placeButton(page, QStringLiteral("errore"), QStringLiteral("OK"), p.radioLeft,
                                   18 + 2 * kGroupHeight, 90, 28);
-    connect(ok, &QPushButton::clicked, this, &Timdati::erroreClick);
+    connect(ok, &QPushButton::clicked, this, guard(this, &Timdati::erroreClick));
     helpButton(page, t::kErrorPageHelp, p.radioLeft + 100, 18 + 2 * kGroupHeight);
     return page;
 }
@@ -80,11 +81,11 @@ void Timdati::buildErrorControls(QWidget* page, Measured what, int top)
         radio->setGeometry(10, 22 + 28 * mode, p.radioWidth - 14, 24);
         c.modes->addButton(radio, mode);
     }
-    connect(c.modes, &QButtonGroup::idToggled, this, [this, what](int mode, bool checked) {
-        if (checked && !syncing_) {
-            errorModeClick(what, mode);
-        }
-    });
+    connect(c.modes, &QButtonGroup::idToggled, this, guard(this, [this, what](int mode, bool checked) {
+                if (checked && !syncing_) {
+                    errorModeClick(what, mode);
+                }
+            }));
 
     c.fieldBox = new QGroupBox(title, page);
     c.fieldBox->setGeometry(p.fieldLeft, top, kFieldBoxWidth, kGroupHeight);

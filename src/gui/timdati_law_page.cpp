@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "gui/entry_widgets.h"
+#include "gui/application.h"
 #include "gui/qt_text.h"
 #include "gui/timdati.h"
 #include "motion/time_law.h"
@@ -50,7 +51,7 @@ QWidget* Timdati::buildLawPage()
         units_->addItem(toQString(item));
     }
     units_->setGeometry(450, 20, 90, 24);
-    connect(units_, &QComboBox::currentIndexChanged, this, &Timdati::siChange);
+    connect(units_, &QComboBox::currentIndexChanged, this, guard(this, &Timdati::siChange));
 
     placeLabel(page, caption(t::kPositionsPanel), 300, 70, 140, 24)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lawPositions_ = new EntrySpinBox(QStringLiteral("pposiz"), QStringLiteral("posizioni"), kMinLawRows, kMaxLawRows,
@@ -60,7 +61,7 @@ QWidget* Timdati::buildLawPage()
 
     QPushButton* ok = placeButton(page, QStringLiteral("formula"), QStringLiteral("OK"), 20, 170, 90, 28);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &Timdati::formulaClick);
+    connect(ok, &QPushButton::clicked, this, guard(this, &Timdati::formulaClick));
     helpButton(page, t::kLawPageHelp, 120, 170);
     return page;
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "gui/entry_widgets.h"
+#include "gui/application.h"
 #include "gui/qt_text.h"
 #include "gui/timdati.h"
 #include "motion/memory_slots.h"
@@ -52,7 +53,7 @@ QWidget* Timdati::buildMemoryPage()
     storeSlot_->setGeometry(10, top, 60, 24);
     QPushButton* store = placeButton(page, QStringLiteral("memorizza"), toQString(t::kStoreButton), 78, top, 40, 24);
     store->setToolTip(toQString(t::kStoreHint));
-    connect(store, &QPushButton::clicked, this, &Timdati::memorizzaClick);
+    connect(store, &QPushButton::clicked, this, guard(this, &Timdati::memorizzaClick));
     top += 44;
 
     textLabel(page, caption(t::kTitles[t::TitleRecallRam]), top, true);
@@ -64,7 +65,7 @@ QWidget* Timdati::buildMemoryPage()
     recallSlot_->setGeometry(10, top, 60, 24);
     QPushButton* recall = placeButton(page, QStringLiteral("richiama"), toQString(t::kRecallButton), 78, top, 40, 24);
     recall->setToolTip(toQString(t::kRecallHint));
-    connect(recall, &QPushButton::clicked, this, &Timdati::richiamaClick);
+    connect(recall, &QPushButton::clicked, this, guard(this, &Timdati::richiamaClick));
     top += 44;
 
     occupied_ = textLabel(page, caption(t::kOccupiedSlots), top);

@@ -1,4 +1,5 @@
 #include "gui/timpstampa.h"
+#include "gui/application.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -71,7 +72,7 @@ Timpstampa::Timpstampa(Shell& shell, QWidget* parent) : QDialog(parent), shell_(
                                      texts::kPrintSizeCancelCaption, texts::kPrintSizeCancelHint,
                                      QRect(216, 80, 75, 25));
     cancel->setFont(bold);
-    connect(ok, &QPushButton::clicked, this, &Timpstampa::BitBtn1Click);
+    connect(ok, &QPushButton::clicked, this, guard(this, &Timpstampa::BitBtn1Click));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

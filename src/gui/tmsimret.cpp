@@ -1,4 +1,5 @@
 #include "gui/tmsimret.h"
+#include "gui/application.h"
 
 #include <cmath>
 
@@ -194,17 +195,17 @@ Tmsimret::Tmsimret(Shell& shell, QWidget* parent)
     timer1_->setInterval(1);
     timer1_->setSingleShot(true);
 
-    connect(paus_, &QToolButton::clicked, this, &Tmsimret::pausClick);
-    connect(veloesec_, &QSlider::valueChanged, this, &Tmsimret::veloesecChange);
-    connect(pvdue_, &UpDown::clicked, this, &Tmsimret::pvdueClick);
-    connect(padue_, &UpDown::clicked, this, &Tmsimret::padueClick);
-    connect(psdue_, &UpDown::clicked, this, &Tmsimret::psdueClick);
-    connect(partenza_, &QToolButton::clicked, this, &Tmsimret::partenzaClick);
-    connect(aggiorna_, &QToolButton::clicked, this, &Tmsimret::aggiornaClick);
-    connect(stampa_, &QToolButton::clicked, this, &Tmsimret::stampaClick);
-    connect(aiuto_, &QToolButton::clicked, this, &Tmsimret::aiutoClick);
-    connect(cadenza_, &QTimer::timeout, this, &Tmsimret::cadenzaTimer);
-    connect(timer1_, &QTimer::timeout, this, &Tmsimret::timer1Timer);
+    connect(paus_, &QToolButton::clicked, this, guard(this, &Tmsimret::pausClick));
+    connect(veloesec_, &QSlider::valueChanged, this, guard(this, &Tmsimret::veloesecChange));
+    connect(pvdue_, &UpDown::clicked, this, guard(this, &Tmsimret::pvdueClick));
+    connect(padue_, &UpDown::clicked, this, guard(this, &Tmsimret::padueClick));
+    connect(psdue_, &UpDown::clicked, this, guard(this, &Tmsimret::psdueClick));
+    connect(partenza_, &QToolButton::clicked, this, guard(this, &Tmsimret::partenzaClick));
+    connect(aggiorna_, &QToolButton::clicked, this, guard(this, &Tmsimret::aggiornaClick));
+    connect(stampa_, &QToolButton::clicked, this, guard(this, &Tmsimret::stampaClick));
+    connect(aiuto_, &QToolButton::clicked, this, guard(this, &Tmsimret::aiutoClick));
+    connect(cadenza_, &QTimer::timeout, this, guard(this, &Tmsimret::cadenzaTimer));
+    connect(timer1_, &QTimer::timeout, this, guard(this, &Tmsimret::timer1Timer));
 
     setWindowTitle(toQString(pick(texts::kSimulationCaption, language)));
     resize(kClientWidth, kClientHeight);

@@ -1,4 +1,5 @@
 #include "gui/tscala.h"
+#include "gui/application.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -59,7 +60,7 @@ Tscala::Tscala(Shell& shell, QWidget* parent) : QDialog(parent), shell_(shell)
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), qText(texts::kScaleCancel, language), this);
     cancel->setObjectName(QStringLiteral("BitBtn1"));
     cancel->setFont(bold);
-    connect(ok, &QPushButton::clicked, this, &Tscala::BitBtn2Click);
+    connect(ok, &QPushButton::clicked, this, guard(this, &Tscala::BitBtn2Click));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #include "gui/tstampaf.h"
+#include "gui/application.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,8 +76,8 @@ Tstampaf::Tstampaf(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowPrin
     barrasotto_->addSeparator();
     aiuto_ = addButton(barrasotto_, "aiuto", 0, texts::kPreviewHelpHint);
     barrasotto_->addSeparator();
-    connect(stampa_, &QToolButton::clicked, this, &Tstampaf::stampaClick);
-    connect(aiuto_, &QToolButton::clicked, this, &Tstampaf::aiutoClick);
+    connect(stampa_, &QToolButton::clicked, this, guard(this, &Tstampaf::stampaClick));
+    connect(aiuto_, &QToolButton::clicked, this, guard(this, &Tstampaf::aiutoClick));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -185,7 +186,9 @@ void Tstampaf::paintEvent(QPaintEvent* event)
     if (!event->region().intersects(preview)) {
         return;
     }
-    composePage();
+    if (!guardedPaint(this, [this] { composePage(); })) {
+        return;
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(preview, shell().sharedBitmap(printing::kPageImage));

@@ -1,4 +1,5 @@
 #include "gui/ttabellas.h"
+#include "gui/application.h"
 #include "gui/pictures.h"
 #include "gui/qt_text.h"
 
@@ -64,9 +65,9 @@ TTabellas::TTabellas(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowTa
         addButton(barrasotto_, "guida", glyphIcon(0), texts::kHelpHint);
     barrasotto_->addSeparator();
     layout->addWidget(barrasotto_);
-    connect(stampa, &QToolButton::clicked, this, &TTabellas::stampaClick);
-    connect(agdati, &QToolButton::clicked, this, &TTabellas::formActivate);
-    connect(guida, &QToolButton::clicked, this, &TTabellas::guidaClick);
+    connect(stampa, &QToolButton::clicked, this, guard(this, &TTabellas::stampaClick));
+    connect(agdati, &QToolButton::clicked, this, guard(this, &TTabellas::formActivate));
+    connect(guida, &QToolButton::clicked, this, guard(this, &TTabellas::guidaClick));
 
     PageControl1_ = new QTabWidget(this);
     PageControl1_->setObjectName(QStringLiteral("PageControl1"));
@@ -117,7 +118,7 @@ TTabellas::TTabellas(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowTa
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer1_->setSingleShot(true);
     Timer1_->setInterval(1);
-    connect(Timer1_, &QTimer::timeout, this, &TTabellas::Timer1Timer);
+    connect(Timer1_, &QTimer::timeout, this, guard(this, &TTabellas::Timer1Timer));
 
     resize(544, 372);
 }

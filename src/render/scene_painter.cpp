@@ -14,6 +14,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Clang 14 (the fuzz build) deduces no aggregate's arguments without it.
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 QPoint toQPoint(Point p) { return {p.x, p.y}; }
 

@@ -11,6 +11,7 @@
 #include "files/file_cause.h"
 #include "motion/numbers.h"
 #include "texts/texts.h"
+#include "support/temp_folder.h"
 #include "support/ordinary_user.h"
 #include "support/without_waiting.h"
 
@@ -19,18 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileCauseTest : public ::testing::Test {
+class FileCauseTest : public test::TempFolderTest {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("quivela-cause-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string at(const char* name) const { return (dir / name).string(); }
-
-    fs::path dir;
+    FileCauseTest() : TempFolderTest("quivela-cause-") {}
 };
 
 TEST_F(FileCauseTest, OnlyARegularFileWithinTheLimitIsRead)

@@ -602,13 +602,52 @@ TEST(GraphSceneTest, FarAwayCoordinatesAreClampedBeforePixelArithmetic)
                                   GraphView{.width = 32767, .height = 32767, .line = true, .manual = true,
                                             .shift = -19660, .rotation = -89}}) {
         const GraphPicture picture = draw(lab, GraphPosition, view);
-        EXPECT_LT(picture.scene.primitives.size(), 5000U);
+        // At most a value mark (and its label) per pixel row, however huge the values.
+        EXPECT_LT(picture.scene.primitives.size(), 5000U + 2U * static_cast<unsigned>(view.height));
         for (const Primitive& p : picture.scene.primitives) {
             for (const Point& point : pointsOf(p.shape)) {
                 EXPECT_LE(std::abs(point.x), 1048576);
                 EXPECT_LE(std::abs(point.y), 1048576);
             }
         }
+    }
+}
+
+// A value and its error may each fit a float while their sum does not: the
+// extremes, scales and offsets stay finite, and the axes and the points are drawn.
+TEST(GraphSceneTest, ExtremesThatOverflowAFloatStayFinite)
+{
+    const float huge = 3.0e38F;
+    struct Case {
+        const char* name;
+        GraphKind kind;
+        std::vector<Pt> points;
+    };
+    const Case cases[] = {
+        {"velocities 3e38 +- 3e38", GraphVelocity, {{huge, 1, huge, 0}, {-huge, 2, 1, 0}, {1, 3, 0, 0}}},
+        {"positions 3e38 +- 3e38", GraphPosition, {{huge, 1, huge, 0}, {-huge, 2, 1, 0}, {1, 3, 0, 0}}},
+        {"accelerations 3e38 +- 3e38", GraphAcceleration, {{-huge, 1, huge, 0}, {huge, 2, 1, 0}}},
+        {"times 3e38 +- 3e38", GraphVelocity, {{1, huge, 0, huge}, {-2, huge, 0, huge}}},
+    };
+    for (const Case& c : cases) {
+        Lab lab = labWith(c.kind, c.points);
+        const GraphPicture picture = draw(lab, c.kind);
+        const GraphState& s = lab.graphs[c.kind];
+        for (float value : {s.maxValue, s.minValue, s.maxTime, s.timeScale, s.valueScale, s.timeStep, s.valueStep}) {
+            EXPECT_TRUE(std::isfinite(value)) << c.name;
+        }
+        EXPECT_GE(s.axisOffset, 0) << c.name;
+        EXPECT_LE(s.axisOffset, 354) << c.name;
+        const int axisY = s.topMargin + s.axisOffset;
+        bool timeAxis = false;
+        for (const auto& [line, style] : shapes<Line>(picture.scene)) {
+            timeAxis = timeAxis || (line.from == Point{s.originX, axisY} &&
+                                    line.to == Point{s.originX + s.axisLength, axisY});
+        }
+        EXPECT_TRUE(timeAxis) << c.name;
+        EXPECT_FALSE(strokes(picture.scene, colors::yellow, Target::Working).empty() &&
+                     shapes<Rectangle>(picture.scene).empty())
+            << c.name << ": no point drawn";
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include <optional>
 #include <string>
 
@@ -82,6 +85,34 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"1e999", std::nullopt}, ParseCase{"-1e39", std::nullopt},
                       ParseCase{"1234567890123456789012345678901234567890", std::nullopt},
                       ParseCase{"²", std::nullopt}, ParseCase{"\t1", std::nullopt}));
+
+// Whether a number out of the float range is too large (refused) or too small
+// (zero) depends on its value, not on how it is spelled: a '-' in the exponent
+// of a huge mantissa does not make it small.
+TEST(ParseNumberTest, OutOfRangeIsJudgedByTheValueHoweverItIsWritten)
+{
+    const std::string zeros(400, '0');
+    const std::pair<std::string, std::optional<float>> cases[] = {
+        {"1" + zeros + "e-5", std::nullopt},               // 1e395
+        {"-1" + zeros + "e-5", std::nullopt},              // -1e395
+        {"1" + zeros + "e-361", std::nullopt},             // 1e39
+        {"1" + zeros + "e-400", 1.0F},                     // 1, written long
+        {"1" + zeros + "e-450", 0.0F},                     // 1e-50
+        {"0." + zeros + "1e+5", 0.0F},                     // 1e-396
+        {"0." + zeros + "1e+440", std::nullopt},           // 1e39
+        {"0.0000000001e49", std::nullopt},                 // 1e39
+        {"1e99999999999999999999999999", std::nullopt},
+        {"1e-99999999999999999999999999", 0.0F},
+        {"0e99999999999999999999999999", 0.0F},
+    };
+    for (const auto& [text, expected] : cases) {
+        const auto parsed = parseNumber(text);
+        ASSERT_EQ(parsed.has_value(), expected.has_value()) << text.substr(0, 40) << "... " << text.size();
+        if (parsed) {
+            EXPECT_EQ(*parsed, *expected) << text.substr(0, 40);
+        }
+    }
+}
 
 TEST(ParseNumberTest, NegativeZeroIsZero)
 {

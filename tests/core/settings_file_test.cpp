@@ -12,6 +12,7 @@
 
 #include "files/settings_file.h"
 #include "files/file_messages.h"
+#include "support/temp_folder.h"
 #include "support/temporaries.h"
 #include "support/without_waiting.h"
 
@@ -20,16 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SettingsFileTest : public ::testing::Test {
+class SettingsFileTest : public test::TempFolderTest {
 protected:
+    SettingsFileTest() : TempFolderTest("quivela-settings-") {}
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("quivela-settings-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        TempFolderTest::SetUp();
         path = (dir / "Quivela.cfg").string();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     void writeFile(const std::string& bytes) const
     {
@@ -42,7 +41,6 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path dir;
     std::string path;
 };
 

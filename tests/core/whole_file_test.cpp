@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "files/whole_file.h"
+#include "support/temp_folder.h"
 #include "support/ordinary_user.h"
 #include "support/temporaries.h"
 #include "support/without_waiting.h"
@@ -25,17 +26,9 @@ std::string contents(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class WholeFileTest : public ::testing::Test {
+class WholeFileTest : public test::TempFolderTest {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("quivela-whole-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path dir;
+    WholeFileTest() : TempFolderTest("quivela-whole-") {}
 };
 
 // What a name stands for stays what it is: a folder is refused, a device

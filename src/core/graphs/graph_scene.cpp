@@ -200,19 +200,22 @@ void GraphBuilder::computeLayout()
 
 void GraphBuilder::computeExtremes()
 {
-    // Sums of two floats, rounded once to a float as the record keeps them.
+    // Sums of two floats, rounded once to a float as the record keeps them and
+    // held to the finite range: 3e38 + 3e38 would be infinite, and every scale
+    // and offset drawn from it undefined.
+    auto sum = [](float a, float b) { return finiteFloat(static_cast<double>(a) + static_cast<double>(b)); };
     const int n = points_.size();
     if (kind_ == GraphAcceleration) {
         maxValue_ = 0.0F;
         for (int i = 0; i < n; ++i) {
-            const float magnitude = std::abs(points_.value[i]) + points_.error[i];
+            const float magnitude = sum(std::abs(points_.value[i]), points_.error[i]);
             if (i == 0 || magnitude > maxValue_) {
                 maxValue_ = magnitude;
             }
         }
     } else {
         for (int i = 0; i < n; ++i) {
-            const float top = points_.value[i] + points_.error[i];
+            const float top = sum(points_.value[i], points_.error[i]);
             if (i == 0 || top > maxValue_) {
                 maxValue_ = top;
             }
@@ -222,7 +225,7 @@ void GraphBuilder::computeExtremes()
         }
     }
     for (int i = 0; i < n; ++i) {
-        const float latest = points_.time[i] + points_.timeError[i];
+        const float latest = sum(points_.time[i], points_.timeError[i]);
         if (i == 0 || latest > maxTime_) {
             maxTime_ = latest;
         }

@@ -75,9 +75,14 @@ struct MemorySlot {
 };
 
 struct MotionRecord {
+    // Declared, so that a record is built by its constructor rather than as an
+    // aggregate of 1200 texts: clang 14 (the fuzz build) crashes on the latter.
+    // The texts start empty without an initializer of their own, for the same reason.
+    MotionRecord() = default;
+
     // The motion table: 12 columns x 100 rows, a text (at most 9 characters) and
     // a 32-bit float per cell. Rows are numbered from 1 in the accessors.
-    std::array<std::array<std::string, kMotionRows>, kMotionColumns> cellText{};
+    std::array<std::array<std::string, kMotionRows>, kMotionColumns> cellText;
     std::array<std::array<float, kMotionRows>, kMotionColumns> cellValue{};
 
     // Range-checked access, rows 1..100 (RangeError outside).
@@ -115,7 +120,7 @@ struct MotionRecord {
     FitQuality accelerationLineQuality;
     // [row][column]: rows c0, c1, twice c2, score; columns parabola, velocity
     // line, acceleration line, position line. At most 6 characters each.
-    std::array<std::array<std::string, 4>, 4> fitText{};
+    std::array<std::array<std::string, 4>, 4> fitText;
 
     // Precision summary of the last manual confirmation.
     std::uint8_t positionDecimals = 0;
@@ -139,7 +144,7 @@ struct MotionRecord {
     bool rescaleVelocityGraph = false;
     bool rescaleAccelerationGraph = false;
 
-    std::array<MemorySlot, 5> memories{};
+    std::array<MemorySlot, 5> memories;
     std::uint8_t memoryIndex = 0;
     std::string memoryListText;
 

@@ -14,14 +14,31 @@ bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Length of the run of digits starting at `pos`.
-std::size_t digitRun(std::string_view text, std::size_t pos)
+// The power of ten of the first significant digit of digits[.digits][e[sign]digits]
+// (mantissa and exponent given apart), held within +-10^12 so that no text can
+// overflow it; a mantissa of zeros only gives the lowest order.
+long long decimalOrder(std::string_view mantissa, std::size_t integerDigits, std::string_view exponent)
 {
-    std::size_t n = 0;
-    while (pos + n < text.size() && isDigit(text[pos + n])) {
-        ++n;
+    constexpr long long kBound = 1000000000000LL;
+    long long order = -kBound;
+    for (std::size_t i = 0; i < mantissa.size(); ++i) {
+        if (mantissa[i] != '0' && mantissa[i] != '.') {
+            order = i < integerDigits ? static_cast<long long>(integerDigits - i) - 1
+                                      : -static_cast<long long>(i - integerDigits);
+            break;
+        }
     }
-    return n;
+    if (order == -kBound) {
+        return order;
+    }
+    const bool exponentNegative = !exponent.empty() && exponent.front() == '-';
+    long long power = 0;
+    for (char c : exponent) {
+        if (isDigit(c)) {
+            power = std::min(kBound, power * 10 + (c - '0'));
+        }
+    }
+    return order + (exponentNegative ? -power : power);
 }
 
 std::string fixedText(double value, int decimals)
@@ -40,6 +57,15 @@ std::string fixedText(double value, int decimals)
 }
 
 } // namespace
+
+std::size_t digitRun(std::string_view text, std::size_t pos)
+{
+    std::size_t n = 0;
+    while (pos + n < text.size() && isDigit(text[pos + n])) {
+        ++n;
+    }
+    return n;
+}
 
 std::size_t charCount(std::string_view text)
 {
@@ -87,28 +113,30 @@ std::optional<float> parseNumber(std::string_view text)
         ++pos;
     }
     const std::size_t numberStart = pos;
-    std::size_t digits = digitRun(text, pos);
-    if (digits == 0) {
+    const std::size_t integerDigits = digitRun(text, pos);
+    if (integerDigits == 0) {
         return std::nullopt;
     }
-    pos += digits;
+    pos += integerDigits;
+    std::size_t fractionDigits = 0;
     if (pos < text.size() && text[pos] == '.') {
-        digits = digitRun(text, pos + 1);
-        if (digits == 0) {
+        fractionDigits = digitRun(text, pos + 1);
+        if (fractionDigits == 0) {
             return std::nullopt;
         }
-        pos += 1 + digits;
+        pos += 1 + fractionDigits;
     }
+    const std::size_t mantissaEnd = pos;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         std::size_t p = pos + 1;
         if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
             ++p;
         }
-        digits = digitRun(text, p);
-        if (digits == 0) {
+        const std::size_t exponentDigits = digitRun(text, p);
+        if (exponentDigits == 0) {
             return std::nullopt;
         }
-        pos = p + digits;
+        pos = p + exponentDigits;
     }
     if (pos != text.size()) {
         return std::nullopt;
@@ -119,13 +147,12 @@ std::optional<float> parseNumber(std::string_view text)
     float value = 0.0F;
     auto result = std::from_chars(first, last, value);
     if (result.ec == std::errc::result_out_of_range) {
-        // Too small for a float reads as zero; too large is refused.
-        double wide = 0.0;
-        auto wideResult = std::from_chars(first, last, wide);
-        // Beyond double too: a negative exponent means a tiny value.
-        const bool underflow = wideResult.ec == std::errc() ? std::abs(wide) < 1.0
-                                                              : text.find_first_of("-", numberStart) != std::string_view::npos;
-        if (!underflow) {
+        // Too small for a float reads as zero, too large is refused: which of
+        // the two is told by the power of ten of the first significant digit,
+        // however many digits or zeros the text spells out.
+        const std::string_view mantissa = text.substr(numberStart, mantissaEnd - numberStart);
+        const std::string_view exponent = text.substr(std::min(mantissaEnd + 1, text.size()));
+        if (decimalOrder(mantissa, integerDigits, exponent) >= 0) {
             return std::nullopt;
         }
         value = 0.0F;
