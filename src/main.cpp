@@ -82,7 +82,6 @@ int runDesktop(int argc, char** argv, const std::string& file)
     quivela::gui::Application app(argc, argv);
     qInstallMessageHandler(previous);
     quivela::gui::Application::setApplicationName(QStringLiteral("Quivela"));
-    quivela::gui::Application::setApplicationDisplayName(QStringLiteral("Quivela"));
     quivela::gui::Trot window(*lab);
     if (!file.empty()) {
         window.loadAfterSplash(QFile::decodeName(QByteArray::fromStdString(file)));
