@@ -22,7 +22,8 @@ namespace {
 constexpr Command kCommands[] = {
     {confirmSyntax, runConfirm}, {timeLawSyntax, runTimeLaw}, {simulateSyntax, runSimulate},
     {showSyntax, runShow},       {tablesSyntax, runTables},   {concludeSyntax, runConclude},
-    {graphSyntax, runGraph},     {reportSyntax, runReport},
+    {graphSyntax, runGraph},     {reportSyntax, runReport},   {exerciseSyntax, runExercise},
+    {gradeSyntax, runGrade},
 };
 
 const std::vector<CommandSyntax>& commandSyntaxes()
@@ -84,8 +85,10 @@ void refuseOutputOverInput(const CliContext& context, const CommandSyntax& synta
     if (!output) {
         return;
     }
-    for (std::size_t i = 0; i < syntax.arguments.size(); ++i) {
-        if (syntax.arguments[i].input && sameFile(words.arguments[i], *output)) {
+    for (std::size_t i = 0; i < words.arguments.size() && !syntax.arguments.empty(); ++i) {
+        // The last argument's syntax holds for every word of one that takes many.
+        const ArgumentSyntax& argument = syntax.arguments[std::min(i, syntax.arguments.size() - 1)];
+        if (argument.input && sameFile(words.arguments[i], *output)) {
             throw UsageError(textWith(texts::kOutputIsInput, context.lab.language, shownName(context, *output)));
         }
     }

@@ -6,6 +6,7 @@
 #include "cli/motion_file_input.h"
 #include "cli/json_writer.h"
 #include "cli/motion_output.h"
+#include "cli/verdict_output.h"
 #include "conclusions/conclusions.h"
 #include "files/motion_file.h"
 
@@ -14,9 +15,6 @@ namespace quivela::cli {
 namespace {
 
 using conclusions::LineQuestion;
-using conclusions::LineTest;
-
-const char* testName(LineTest test) { return test == LineTest::position ? "position" : "velocity"; }
 
 // The lines of a panel as the window shows them: trailing empty lines dropped.
 void printPanel(std::ostream& out, const std::vector<std::string>& lines)
@@ -53,24 +51,8 @@ void writeConclusionsJson(JsonWriter& json, const MotionRecord& m, const conclus
         }
     }
     json.endArray();
-    json.key("questions").beginArray();
-    for (const conclusions::AskedQuestion& question : result.questions) {
-        json.beginObject();
-        json.key("test").value(testName(question.test));
-        json.key("exceptions").beginArray();
-        for (const conclusions::LineException& e : question.exceptions) {
-            json.beginObject();
-            json.key("row").value(e.row);
-            json.key("predicted").value(e.predicted);
-            json.key("low").value(e.low);
-            json.key("high").value(e.high);
-            json.endObject();
-        }
-        json.endArray();
-        json.key("answer").value(question.answer);
-        json.endObject();
-    }
-    json.endArray();
+    json.key("questions");
+    writeQuestionsJson(json, result.questions);
     json.endObject();
 }
 

@@ -95,7 +95,7 @@ std::vector<std::string> usageParts(const CommandSyntax& command)
 {
     std::vector<std::string> parts{command.name};
     for (const ArgumentSyntax& argument : command.arguments) {
-        parts.push_back(argument.meta);
+        parts.push_back(argument.many ? argument.meta + "..." : argument.meta);
     }
     for (const OptionSyntax& option : command.options) {
         parts.push_back(optionUsage(option));
@@ -168,7 +168,8 @@ void checkCommand(const CommandSyntax& syntax, CommandWords& words)
     if (words.arguments.size() < syntax.arguments.size()) {
         throw UsageError("missing " + syntax.arguments[words.arguments.size()].meta + usage);
     }
-    if (words.arguments.size() > syntax.arguments.size()) {
+    const bool many = !syntax.arguments.empty() && syntax.arguments.back().many;
+    if (words.arguments.size() > syntax.arguments.size() && !many) {
         throw UsageError("unexpected argument '" + words.arguments[syntax.arguments.size()] + "'" + usage);
     }
     for (const OptionSyntax& option : syntax.options) {
@@ -204,13 +205,19 @@ void checkCommand(const CommandSyntax& syntax, CommandWords& words)
 
 CommandSyntax& CommandSyntax::argument(std::string meta, std::string help)
 {
-    arguments.push_back({std::move(meta), std::move(help), false});
+    arguments.push_back({std::move(meta), std::move(help), false, false});
     return *this;
 }
 
 CommandSyntax& CommandSyntax::inputArgument(std::string meta, std::string help)
 {
-    arguments.push_back({std::move(meta), std::move(help), true});
+    arguments.push_back({std::move(meta), std::move(help), true, false});
+    return *this;
+}
+
+CommandSyntax& CommandSyntax::inputArguments(std::string meta, std::string help)
+{
+    arguments.push_back({std::move(meta), std::move(help), true, true});
     return *this;
 }
 

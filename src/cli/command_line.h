@@ -28,6 +28,7 @@ struct ArgumentSyntax {
     std::string meta; // as usage shows it: "FILE.qvl", "s-t|v-t|a-t"
     std::string help;
     bool input = false; // names a file that is read (never the same file as the output)
+    bool many = false;  // one or more (the last argument only)
 };
 
 struct OptionSyntax {
@@ -48,6 +49,8 @@ struct CommandSyntax {
 
     CommandSyntax& argument(std::string meta, std::string help);
     CommandSyntax& inputArgument(std::string meta, std::string help);
+    // One or more inputs, as the last argument.
+    CommandSyntax& inputArguments(std::string meta, std::string help);
     CommandSyntax& option(std::string name, std::string meta, std::string help);
     CommandSyntax& requiredOption(std::string name, std::string meta, std::string help);
     CommandSyntax& repeatableOption(std::string name, std::string meta, std::string help);

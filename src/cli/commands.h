@@ -29,5 +29,9 @@ CommandSyntax graphSyntax();
 int runGraph(CliContext& context, const CommandWords& words);
 CommandSyntax reportSyntax();
 int runReport(CliContext& context, const CommandWords& words);
+CommandSyntax exerciseSyntax();
+int runExercise(CliContext& context, const CommandWords& words);
+CommandSyntax gradeSyntax();
+int runGrade(CliContext& context, const CommandWords& words);
 
 } // namespace quivela::cli

@@ -166,6 +166,9 @@ TEST(JsonSchemaTest, EveryCommandPrintsWhatThePageDocuments)
         "graph s-t " + samples + "accelerated.qvl -o " + out + "g.png --fit parabola --manual 10,5",
         "report " + samples + "accelerated.qvl -o " + out + "r.pdf",
         "report " + samples + "uniform.qvl -o " + out + "r.png",
+        "confirm " + out + "near.json -o " + out + "near.qvl",
+        "exercise --count 5 --seed 42 -o " + out + "class",
+        "grade " + out + "class " + out + "near.qvl --key " + out + "class/key.csv",
     };
     Schema schema;
     for (const std::string& run : runs) {

@@ -110,7 +110,10 @@ std::string completions(const std::string& line)
 
 TEST(ManualCompletionTest, BashCompletesCommandsOptionsValuesAndFiles)
 {
-    EXPECT_EQ(completions("quivela gr"), "graph\n");
+    EXPECT_EQ(completions("quivela gr"), "graph grade\n");
+    EXPECT_EQ(completions("quivela exercise --k"), "--kind --key\n");
+    EXPECT_EQ(completions("quivela exercise --kind v"), "varied\n");
+    EXPECT_EQ(completions("quivela grade uni"), "uniform.qvl\n");
     EXPECT_EQ(completions("quivela --lang it rep"), "report\n");
     EXPECT_EQ(completions("quivela graph \"\""), "s-t v-t a-t\n");
     EXPECT_EQ(completions("quivela graph s-t uni"), "uniform.qvl\n");

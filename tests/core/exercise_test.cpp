@@ -348,6 +348,7 @@ TEST(ExerciseFolder, AnEarlierExerciseIsNeverWrittenOverUnasked)
     const WrittenExercise refused = writeExercise(settingsFor(ExerciseKind::mixed, 3, 2), into(folder), English);
     ASSERT_TRUE(refused.problem);
     EXPECT_EQ(refused.problem->setting, Setting::folder);
+    EXPECT_TRUE(refused.problem->wouldWriteOver);
     EXPECT_NE(refused.problem->message.find("already holds student-01.qvl (3 motion files in all)"),
               std::string::npos)
         << refused.problem->message;
@@ -359,6 +360,7 @@ TEST(ExerciseFolder, AnEarlierExerciseIsNeverWrittenOverUnasked)
                                                    into(otherFolder, folder / "key.csv"), English);
     ASSERT_TRUE(keyThere.problem);
     EXPECT_NE(keyThere.problem->message.find("key.csv already exists"), std::string::npos);
+    EXPECT_TRUE(keyThere.problem->wouldWriteOver);
 
     const WrittenExercise forced =
         writeExercise(settingsFor(ExerciseKind::mixed, 3, 2), into(folder, {}, true), English);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <random>
 #include <string_view>
 
 #include "exchange/decimal_text.h"
@@ -491,6 +492,12 @@ ExerciseFile drawFile(const ExerciseSettings& s, const Plan& plan, int index, in
 
 } // namespace
 
+std::uint64_t freshSeed()
+{
+    std::random_device device;
+    return 1 + (static_cast<std::uint64_t>(device()) << 32 | device()) % 999999999;
+}
+
 std::optional<ValueRange> defaultRange(Setting setting, MotionKind kind)
 {
     if (!kindHas(kind, setting)) {
@@ -583,17 +590,23 @@ WrittenExercise writeExercise(const ExerciseSettings& settings, const ExerciseTa
         const ListedFiles there = motionFilesIn(target.folder, language);
         if (!there.paths.empty()) {
             const std::string first = std::filesystem::path(there.paths.front()).filename().string();
-            return refuse(texts::kFolderHoldsMotions, {target.folder, first, std::to_string(there.paths.size())});
+            refuse(texts::kFolderHoldsMotions, {target.folder, first, std::to_string(there.paths.size())});
+            written.problem->wouldWriteOver = true;
+            return written;
         }
-        if (::stat(written.keyPath.c_str(), &info) == 0) {
-            return refuse(texts::kKeyExists, {written.keyPath});
+        if (target.writeKey && ::stat(written.keyPath.c_str(), &info) == 0) {
+            refuse(texts::kKeyExists, {written.keyPath});
+            written.problem->wouldWriteOver = true;
+            return written;
         }
     }
     std::vector<std::pair<std::string, const std::string*>> outputs;
     for (const ExerciseFile& file : written.exercise.files) {
         outputs.emplace_back((folder / file.name).string(), &file.bytes);
     }
-    outputs.emplace_back(written.keyPath, &written.exercise.key);
+    if (target.writeKey) {
+        outputs.emplace_back(written.keyPath, &written.exercise.key);
+    }
     for (const auto& [path, bytes] : outputs) {
         const files::FileCause cause = files::writeWholeFile(path, *bytes);
         if (cause != files::FileCause::None) {

@@ -52,6 +52,10 @@ struct ExerciseSettings {
     bool accept = false; // the answer to the conclusions' questions
 };
 
+// A seed for a new exercise, another at each call: 1 to 999,999,999, short
+// enough to be typed again.
+std::uint64_t freshSeed();
+
 // The range a setting takes for a kind when none is given; nothing for a
 // value the kind's law does not have.
 std::optional<ValueRange> defaultRange(Setting setting, MotionKind kind);
@@ -59,6 +63,7 @@ std::optional<ValueRange> defaultRange(Setting setting, MotionKind kind);
 struct SettingsProblem {
     Setting setting = Setting::count;
     std::string message; // in the interface language
+    bool wouldWriteOver = false; // files already there: ExerciseTarget::force writes over them
 };
 
 // The law a motion was drawn from, its values as texts ("12.3"); jerk is
@@ -99,6 +104,8 @@ struct ExerciseTarget {
     // holding any motion file (*.qvl) or the key is refused: an earlier class's
     // files are never replaced, nor mixed with new ones, unasked.
     bool force = false;
+    // Without it the key is only made (the caller writes it elsewhere).
+    bool writeKey = true;
 };
 
 struct WrittenExercise {

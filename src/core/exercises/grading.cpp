@@ -26,9 +26,6 @@ using C = MotionColumn;
 // The record's conclusion lines: 3 s0, 4 v0, 5 a, 6..8 their errors.
 enum Line : std::size_t { S0Line = 2, V0Line, ALine, S0ErrorLine, V0ErrorLine, AErrorLine };
 
-// A key is a few kilobytes: a larger file is not one.
-constexpr std::size_t kLargestKey = std::size_t{4} << 20;
-
 std::string trimmed(std::string_view text) { return std::string(withoutBlanks(text)); }
 
 std::string errorNumber(const std::string& line)
@@ -129,12 +126,16 @@ const KeyRow* Key::find(std::string_view file) const
 
 ReadKey readKey(const std::string& path, int language)
 {
+    return readKeyBytes(path, files::readInputFile(path, kLargestKey), language);
+}
+
+ReadKey readKeyBytes(const std::string& path, const files::FileBytes& file, int language)
+{
     ReadKey result;
     auto fail = [&](const std::string& why) {
         result.problem = fillText(pick(texts::kKeyUnreadable, language), {path, why});
         return result;
     };
-    const files::FileBytes file = files::readInputFile(path, kLargestKey);
     if (file.cause != files::FileCause::None) {
         return fail(files::causeText(file.cause, language));
     }
@@ -265,6 +266,12 @@ ListedFiles motionFilesIn(const std::string& folder, int language)
 
 GradedFile gradeFile(const std::string& path, const GradeOptions& options, int language)
 {
+    return gradeBytes(path, files::readInputFile(path, files::kLargestMotionFile), options, language);
+}
+
+GradedFile gradeBytes(const std::string& path, const files::FileBytes& file, const GradeOptions& options,
+                      int language)
+{
     GradedFile graded;
     graded.path = path;
     graded.name = std::filesystem::path(path).filename().string();
@@ -272,8 +279,9 @@ GradedFile gradeFile(const std::string& path, const GradeOptions& options, int l
     const bool answer = options.accept.value_or(row != nullptr && row->answer.value_or(false));
 
     MotionRecord motion;
-    const files::MotionFileStatus status = files::loadMotionFile(motion, path);
-    if (!status.ok()) {
+    const files::MotionFileStatus status = files::loadMotionBytes(motion, file);
+    graded.read = status.ok();
+    if (!graded.read) {
         const files::MessageLines lines = files::loadFailureMessage(graded.name, status, language);
         graded.problem = lines.first + ": " + lines.second;
     } else {

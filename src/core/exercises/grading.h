@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "conclusions/conclusions.h"
+#include "files/file_cause.h"
 #include "motion/motion_record.h"
 
 namespace quivela::exercises {
@@ -62,6 +63,11 @@ struct ReadKey {
 // Reads a key as the exercise wrote it, or as a spreadsheet saved it again
 // (";" between cells, decimal commas, a byte-order mark).
 ReadKey readKey(const std::string& path, int language);
+// The same for what was read from `path` (the standard input, say).
+ReadKey readKeyBytes(const std::string& path, const files::FileBytes& file, int language);
+
+// A key is a few kilobytes: a larger file is not one.
+inline constexpr std::size_t kLargestKey = std::size_t{4} << 20;
 
 struct KeyComparison {
     bool inKey = false;
@@ -78,6 +84,7 @@ KeyComparison compareWithKey(const Verdict& verdict, bool graded, const KeyRow* 
 struct GradedFile {
     std::string path;
     std::string name;    // the file's name without its folder: the key's "file"
+    bool read = false;   // the file was read as a motion file
     std::string problem; // why it was not classified, in the interface language; empty when it was
     Verdict verdict;
     std::optional<KeyComparison> comparison; // with a key
@@ -99,6 +106,9 @@ struct ListedFiles {
 ListedFiles motionFilesIn(const std::string& folder, int language);
 
 GradedFile gradeFile(const std::string& path, const GradeOptions& options, int language);
+// The same for what was read from `path` (the standard input, say).
+GradedFile gradeBytes(const std::string& path, const files::FileBytes& file, const GradeOptions& options,
+                      int language);
 
 // The key's files that none of `graded` is, as rows that say so.
 std::vector<GradedFile> keyFilesNotGraded(const Key& key, const std::vector<GradedFile>& graded, int language);
