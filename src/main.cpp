@@ -56,7 +56,6 @@ int main(int argc, char** argv)
     quivela::gui::prepareDesktopPlatform();
     quivela::gui::Application app(argc, argv);
     quivela::gui::Application::setApplicationName(QStringLiteral("Quivela"));
-    quivela::gui::Application::setApplicationDisplayName(QStringLiteral("Quivela"));
     quivela::gui::Trot window(*lab);
     window.show();
     return quivela::gui::Application::exec();

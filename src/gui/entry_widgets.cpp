@@ -143,8 +143,13 @@ EntryGrid::EntryGrid(const QString& name, int columns, QWidget* parent) : QTable
 
 void EntryGrid::commitEdits()
 {
-    for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        commitData(editor);
+    // Only the editor open on the current cell: one closed a moment ago (the
+    // click on OK took its focus) stays among the viewport's children until it
+    // is deleted, and no longer belongs to any cell.
+    if (state() == QAbstractItemView::EditingState) {
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            commitData(editor);
+        }
     }
 }
 

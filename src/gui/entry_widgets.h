@@ -49,7 +49,7 @@ class EntryGrid : public QTableWidget {
 public:
     EntryGrid(const QString& name, int columns, QWidget* parent);
 
-    // Takes the text of an editor still open into its cell.
+    // Takes the text of the editor still open, if any, into its cell.
     void commitEdits();
     // The text of data column `column` (1-based) in data row `row` (1-based).
     std::string cellText(int column, int row) const;

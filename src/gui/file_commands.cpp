@@ -8,7 +8,7 @@
 #include "files/file_messages.h"
 #include "files/motion_file.h"
 #include "gui/shell.h"
-#include "gui/ttabellas.h"
+#include "gui/tool_window.h"
 #include "texts/tables_texts.h"
 
 namespace quivela::gui {
@@ -55,17 +55,13 @@ void report(Shell& shell, const files::MessageLines& lines) { shell.showMessageF
 
 std::string fileName(const QString& path) { return QFileInfo(path).fileName().toStdString(); }
 
-// Opens the tables on the loaded motion, or has the open window rebuild.
-void showTables(Shell& shell)
+// Every open window shows the loaded motion, and the tables open on it.
+void showLoadedMotion(Shell& shell)
 {
-    Lab& lab = shell.lab();
-    if (lab.windowAvailable[WindowTables] == 0) {
-        if (auto* tables = qobject_cast<TTabellas*>(shell.toolWindow(WindowTables))) {
-            tables->requestRefresh();
-            return;
-        }
+    showNewMotion(shell);
+    if (shell.lab().windowAvailable[WindowTables] != 0) {
+        shell.openOrRaise(WindowTables);
     }
-    shell.openOrRaise(WindowTables);
 }
 
 } // namespace
@@ -94,7 +90,7 @@ bool loadMotionFromFile(Shell& shell, const QString& path)
         report(shell, files::loadFailureMessage(fileName(path), status, lab.language));
         return false;
     }
-    showTables(shell);
+    showLoadedMotion(shell);
     return true;
 }
 

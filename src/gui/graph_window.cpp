@@ -312,6 +312,7 @@ void GraphWindow::resetFittingControls()
         parabola_->setChecked(false);
     }
     retta_->setChecked(false);
+    updateBottomBar();
     graphs::rescaleFlag(lab().motion, graphKind_) = false;
 }
 

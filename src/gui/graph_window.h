@@ -26,6 +26,8 @@ public:
 
     // Redraws the graph whenever the window becomes active.
     void formActivate() override;
+    // Redraws at once: a swapped or overlaid picture and old lines go.
+    void motionArrived() override { redraw(); }
 
     // The whole repaint into the working image and the print copy; true when
     // the graph could be drawn (the window closes on an unconfirmed motion).

@@ -33,8 +33,8 @@ void Informazioni1Click(Shell& shell, QWidget* mainWindow)
 {
     Tinfo about(shell.lab().language, mainWindow);
     runModal(about);
-    if (about.homePageRequested()) {
-        openMakerAddress(shell, mainWindow, homePageUrl());
+    if (about.mailRequested()) {
+        openMakerAddress(shell, mainWindow, contactMailUrl());
     }
 }
 

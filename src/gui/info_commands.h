@@ -18,7 +18,7 @@ void openMakerAddress(Shell& shell, QWidget* mainWindow, const QUrl& url);
 
 void email1Click(Shell& shell, QWidget* mainWindow);
 void KWHomepage1Click(Shell& shell, QWidget* mainWindow);
-// Shows the about window; a click on its site name opens the home page.
+// Shows the about window; a click on its site name opens the contact mail, as e-mail does.
 void Informazioni1Click(Shell& shell, QWidget* mainWindow);
 
 } // namespace quivela::gui

@@ -14,6 +14,9 @@ class QWidget;
 
 namespace quivela::gui {
 
+// The order of a question's two buttons; the first one is the default.
+enum class AnswerOrder { OkNo, NoOk };
+
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -26,9 +29,10 @@ public:
     virtual void showMessageFull(const std::string& first, const std::string& second) = 0;
     // The error window shown when a regression cannot be computed.
     virtual void showFitError() = 0;
-    // A question box without icon, buttons "OK" and "No"; true when OK was pressed.
-    // `topLeft`, when given, places the box in screen coordinates.
-    virtual bool ask(const std::string& question, const QPoint* topLeft = nullptr) = 0;
+    // A question box without icon, buttons "OK" and "No" in `order`; true when
+    // OK was pressed. `topLeft`, when given, places the box in screen coordinates.
+    virtual bool ask(const std::string& question, const QPoint* topLeft = nullptr,
+                     AnswerOrder order = AnswerOrder::OkNo) = 0;
 
     // The printer chosen in the printer setup; every print uses it.
     virtual QPrinter& printer() = 0;

@@ -124,9 +124,9 @@ bool Tfine::askQuestion(const conclusions::LineQuestion& question)
         labels_[i]->adjustSize();
         labels_[i]->show();
     }
-    const int w = panelWidth(question.panelWidthUnits);
-    const int h = question.panelHeightUnits * letterHeight();
-    panel2_->setGeometry((width() - w) / 2, height() / 6, w, h);
+    panel2_->resize(panelWidth(question.panelWidthUnits), question.panelHeightUnits * letterHeight());
+    panelAsks_ = true;
+    placePanel();
     panel2_->show();
     panel2_->raise();
 
@@ -145,11 +145,25 @@ void Tfine::showConclusions(const conclusions::ConclusionsPanel& panel)
         labels_[i]->adjustSize();
         labels_[i]->setVisible(panel.labels[i].visible);
     }
-    const int w = panelWidth(panel.widthUnits);
-    const int h = panel.heightUnits * labelHeight();
-    panel2_->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
+    panel2_->resize(panelWidth(panel.widthUnits), panel.heightUnits * labelHeight());
+    panelAsks_ = false;
+    placePanel();
     panel2_->show();
     panel2_->raise();
+}
+
+void Tfine::placePanel()
+{
+    // Centred across; a question's panel stands in the upper part, above the box.
+    const int top = panelAsks_ ? height() / 6 : (height() - panel2_->height()) / 2;
+    panel2_->move((width() - panel2_->width()) / 2, top);
+}
+
+void Tfine::resizeEvent(QResizeEvent* event)
+{
+    // Maximised, restored or resized by hand, the window keeps its panel in place.
+    ToolWindow::resizeEvent(event);
+    placePanel();
 }
 
 } // namespace quivela::gui

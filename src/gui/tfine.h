@@ -20,6 +20,10 @@ public:
 
     // The whole evaluation; switching back to the window repeats it and its questions.
     void formActivate() override;
+    void motionArrived() override { formActivate(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void aiutoClick();
@@ -29,6 +33,7 @@ private:
     int letterHeight() const; // height of "A" in the window's font
     int labelHeight() const;
     int panelWidth(int letterUnits) const;
+    void placePanel();
 
     QToolBar* barrasotto_ = nullptr;
     QToolButton* aiuto_ = nullptr;
@@ -36,6 +41,7 @@ private:
     std::array<QLabel*, conclusions::kPanelLabels> labels_{};
     // A question box is modal: an activation it causes must not start another evaluation.
     bool evaluating_ = false;
+    bool panelAsks_ = false; // the panel shows a question's points
 };
 
 } // namespace quivela::gui

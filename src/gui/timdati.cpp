@@ -77,6 +77,16 @@ Timdati::Timdati(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowDataEn
     connect(tabs_, &QTabWidget::currentChanged, this, guard(this, &Timdati::pageEnter));
 }
 
+std::optional<int> Timdati::titleBarHelp() const
+{
+    switch (tabs_->currentIndex()) {
+    case ErrorPage: return t::kErrorPageHelp;
+    case LawPage: return t::kLawPageHelp;
+    case MemoryPage: return t::kMemoryPageHelp;
+    default: return t::kDataPageHelp;
+    }
+}
+
 QString Timdati::caption(const TriText& text) { return toQString(pick(text, lab().language)); }
 
 QPushButton* Timdati::helpButton(QWidget* page, int context, int x, int y)
@@ -272,6 +282,7 @@ void Timdati::confirmationDone(const std::optional<Refusal>& refusal)
     }
     positionGrid_->setBold(true);
     timeGrid_->setBold(true);
+    showNewMotion(shell());
 }
 
 void Timdati::pageEnter(int page)

@@ -25,6 +25,9 @@ class Timdati : public ToolWindow {
 public:
     explicit Timdati(Shell& shell, QWidget* parent = nullptr);
 
+    // The title bar's help button opens the topic of the page on show.
+    std::optional<int> titleBarHelp() const override;
+
     static constexpr int kClientWidth = 607;
     static constexpr int kClientHeight = 378;
 

@@ -87,6 +87,7 @@ void Timdati::formulaClick()
         return;
     }
     lawGrid_->setBold(true);
+    showNewMotion(shell());
 }
 
 } // namespace quivela::gui

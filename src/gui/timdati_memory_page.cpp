@@ -94,7 +94,7 @@ void Timdati::memorizzaClick()
         showRefusal(*decision.refusal);
         return;
     }
-    if (decision.slotInUse && !shell().ask(utf8(caption(t::kOverwriteQuestion)))) {
+    if (decision.slotInUse && !shell().ask(utf8(caption(t::kOverwriteQuestion)), nullptr, AnswerOrder::NoOk)) {
         return;
     }
     readPages();

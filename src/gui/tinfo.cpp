@@ -172,7 +172,7 @@ bool Tinfo::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::MouseButtonRelease &&
             Label1->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-            homePageRequested_ = true;
+            mailRequested_ = true;
             accept();
             return true;
         }

@@ -13,8 +13,9 @@ class Tinfo : public MessageWindow {
 public:
     explicit Tinfo(std::uint8_t language, QWidget* parent = nullptr);
 
-    // Whether the window was closed by a click on the site's name.
-    bool homePageRequested() const { return homePageRequested_; }
+    // Whether the window was closed by a click on the site's name, which asks
+    // for the maker's contact mail.
+    bool mailRequested() const { return mailRequested_; }
 
     QFrame* Panel1 = nullptr;
     QLabel* ProgramIcon = nullptr;
@@ -36,7 +37,7 @@ private:
     // The link is bold, and underlined while a button is pressed on it.
     void setLinkPressed(bool pressed);
 
-    bool homePageRequested_ = false;
+    bool mailRequested_ = false;
 };
 
 } // namespace quivela::gui

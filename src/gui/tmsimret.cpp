@@ -333,6 +333,9 @@ void Tmsimret::cadenzaTimer()
         QApplication::beep();
         cadenza_->stop();
         showControls();
+        if (event.recorded) {
+            showNewMotion(shell());
+        }
         break;
     }
 }

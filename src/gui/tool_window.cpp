@@ -23,6 +23,17 @@ void ToolWindow::closeWindow()
     }
 }
 
+void showNewMotion(Shell& shell)
+{
+    for (WindowKind kind : {WindowConclusions, WindowPositionGraph, WindowVelocityGraph, WindowAccelerationGraph,
+                            WindowTables, WindowPrintPreview}) {
+        // Looked up one at a time: a window may close while another one asks.
+        if (auto* window = qobject_cast<ToolWindow*>(shell.toolWindow(kind))) {
+            window->motionArrived();
+        }
+    }
+}
+
 void ToolWindow::closeEvent(QCloseEvent* event)
 {
     release();

@@ -1,6 +1,8 @@
 #pragma once
 // Base of the nine tool windows: it knows its kind and keeps the window
 // contract (the windowAvailable flag goes back to 1 when the window closes).
+#include <optional>
+
 #include <QWidget>
 
 #include "gui/shell.h"
@@ -19,6 +21,10 @@ public:
 
     // Runs each time the window becomes the active child window.
     virtual void formActivate() {}
+    // A new motion is in the record: a window that shows it shows the new one now.
+    virtual void motionArrived() {}
+    // The help topic of a help button in the window's title bar, if it has one.
+    virtual std::optional<int> titleBarHelp() const { return std::nullopt; }
 
     // Closes the window, with its frame when it sits in one.
     void closeWindow();
@@ -36,6 +42,11 @@ private:
 // Creates the tool window of `kind`, or returns nullptr while that window is
 // not part of the program yet.
 ToolWindow* createToolWindow(WindowKind kind, Shell& shell);
+
+// Has every open tool window show the motion just put in the record. The
+// conclusions go first: they write the law that the graphs draw, and the print
+// preview places the graphs' print copies.
+void showNewMotion(Shell& shell);
 
 // Whether the window of `kind` is part of this build (its menu command is
 // disabled otherwise).

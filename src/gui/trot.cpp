@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
+#include <QWhatsThis>
 
 #include "errors.h"
 #include "files/file_messages.h"
@@ -56,6 +57,39 @@ QString clockText()
     QString format = locale.timeFormat(QLocale::LongFormat);
     format.remove(QLatin1Char('t'));
     return locale.toString(QTime::currentTime(), format.trimmed());
+}
+
+std::unique_ptr<QPrinter> renewedPrinter(const QPrinter& old)
+{
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (old.outputFormat() == QPrinter::NativeFormat) {
+        fresh->setPrinterName(old.printerName());
+    } else {
+        fresh->setOutputFormat(old.outputFormat());
+    }
+    if (!old.outputFileName().isEmpty()) { // an empty name would switch to the system's printer
+        fresh->setOutputFileName(old.outputFileName());
+    }
+    fresh->setPageLayout(old.pageLayout());
+    fresh->setResolution(old.resolution());
+    fresh->setColorMode(old.colorMode());
+    fresh->setCopyCount(old.copyCount());
+    fresh->setCollateCopies(old.collateCopies());
+    fresh->setDuplex(old.duplex());
+    fresh->setPageOrder(old.pageOrder());
+    fresh->setFullPage(old.fullPage());
+    fresh->setPrintRange(old.printRange());
+    fresh->setFromTo(old.fromPage(), old.toPage());
+    fresh->setDocName(old.docName());
+    fresh->setCreator(old.creator());
+    return fresh;
+}
+
+// Moves a child window back into an area of `area` pixels wherever it fits.
+void moveInside(QWidget& frame, const QSize& area)
+{
+    frame.move(std::max(0, std::min(frame.x(), area.width() - frame.width())),
+               std::max(0, std::min(frame.y(), area.height() - frame.height())));
 }
 
 QPalette backgroundPalette(const QPalette& base, const QColor& colour)
@@ -314,8 +348,9 @@ void Trot::buildStatusBar()
 void Trot::applyCaptions()
 {
     const QString title = toQString(pick(texts::kTitles[texts::TitleProgram], lab_.language));
+    // No display name: the window system would append it to every title.
     setWindowTitle(title);
-    QApplication::setApplicationDisplayName(title);
+    useQtTranslations(lab_.language);
     for (const auto& entry : texts::kMenuCaptions) {
         if (auto* item = findChild<QAction*>(toQString(entry.item))) {
             item->setText(toQString(pick(entry.caption, lab_.language)));
@@ -351,17 +386,25 @@ void Trot::showFitError()
     runModal(error);
 }
 
-bool Trot::ask(const std::string& question, const QPoint* topLeft)
+bool Trot::ask(const std::string& question, const QPoint* topLeft, AnswerOrder order)
 {
     QMessageBox box(this);
     box.setObjectName(QStringLiteral("question"));
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(toQString(pick(texts::kTitles[texts::TitleProgram], lab_.language)));
     box.setText(QString::fromStdString(question));
-    // One role for both keeps them in this order on every platform.
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::ActionRole);
-    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::ActionRole);
-    box.setDefaultButton(ok);
+    // One role for both keeps them in the order added on every platform.
+    const auto add = [&box](const char* caption) { return box.addButton(QString::fromLatin1(caption), QMessageBox::ActionRole); };
+    QPushButton* ok = nullptr;
+    QPushButton* no = nullptr;
+    if (order == AnswerOrder::OkNo) {
+        ok = add("OK");
+        no = add("No");
+    } else {
+        no = add("No");
+        ok = add("OK");
+    }
+    box.setDefaultButton(order == AnswerOrder::OkNo ? ok : no);
     box.setEscapeButton(no);
     if (topLeft != nullptr) {
         box.move(*topLeft);
@@ -374,6 +417,11 @@ QPrinter& Trot::printer()
 {
     if (printer_ == nullptr) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    } else if (!printer_->paintingActive() && printer_->printerState() != QPrinter::Idle) {
+        // A print that could not start leaves the printer "active" for good, and
+        // then it takes no setup and prints nothing: one with the same choices
+        // takes its place.
+        printer_ = renewedPrinter(*printer_);
     }
     return *printer_;
 }
@@ -390,6 +438,14 @@ void Trot::openHelp(int context)
 {
     if (help_ == nullptr) {
         help_ = new HelpWindow(this);
+        // A window of its own opens where the window system puts it, which may
+        // be over the menu: in the middle of the frame's client area instead.
+        if (mdi_ != nullptr) {
+            const QWidget* viewport = mdi_->viewport();
+            const QRect area(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+            help_->resize(help_->size().boundedTo(area.size()));
+            help_->move(area.center() - QPoint(help_->width() / 2, help_->height() / 2));
+        }
     }
     help_->showTopic(lab_.language, context);
 }
@@ -439,6 +495,9 @@ void Trot::openOrRaise(WindowKind kind)
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWidget(window);
     frame->setWindowIcon(window->windowIcon());
+    if (window->titleBarHelp()) {
+        frame->setWindowFlags(frame->windowFlags() | Qt::WindowContextHelpButtonHint);
+    }
     frames_[index] = frame;
     connect(frame, &QObject::destroyed, this, [this] {
         if (std::all_of(lab_.windowAvailable.begin(), lab_.windowAvailable.end(), [](auto f) { return f == 1; })) {
@@ -458,16 +517,24 @@ void Trot::openOrRaise(WindowKind kind)
     creating_ = true;
     mdi_->addSubWindow(frame);
     frame->show();
+    // Over a maximised window the frame comes up maximised, as it should; its
+    // size and place are set while it is normal, so that restoring it gives them.
+    const bool maximised = frame->isMaximized();
+    if (maximised) {
+        frame->showNormal();
+    }
     // The frame is laid out once shown: then it can grow by what its borders take.
     if (frame->layout() != nullptr) {
         frame->layout()->activate();
     }
     frame->resize(frame->size() + (client - window->size()));
     // The frame's free-space placement may leave part of the window beyond the
-    // visible area: bring it back in wherever it fits.
-    const QSize area = mdi_->viewport()->size();
-    frame->move(std::max(0, std::min(frame->x(), area.width() - frame->width())),
-                std::max(0, std::min(frame->y(), area.height() - frame->height())));
+    // visible area.
+    moveInside(*frame, mdi_->viewport()->size());
+    designSizes_[index] = frame->size();
+    if (maximised) {
+        frame->showMaximized();
+    }
     creating_ = false;
     if (mdi_->activeSubWindow() == frame) {
         subWindowActivated(frame);
@@ -603,7 +670,8 @@ void Trot::arrangeIcons()
 void Trot::cascade()
 {
     // The frame's cascade gives each window its size hint, which a window laid
-    // out by hand does not have: each keeps its own size, inside the visible area.
+    // out by hand does not have: each keeps its own size, but never less than
+    // the one it opened with (tiling squeezes them), inside the visible area.
     QList<QPair<QPointer<QMdiSubWindow>, QSize>> sizes;
     for (QMdiSubWindow* frame : mdi_->subWindowList()) {
         if (frame->isMinimized()) {
@@ -612,14 +680,16 @@ void Trot::cascade()
         if (frame->isMaximized()) {
             frame->showNormal();
         }
-        sizes.append({frame, frame->size()});
+        const auto kind = std::find(frames_.begin(), frames_.end(), frame) - frames_.begin();
+        const QSize design = kind < kWindowKinds ? designSizes_[static_cast<std::size_t>(kind)] : QSize();
+        sizes.append({frame, frame->size().expandedTo(design)});
     }
     mdi_->cascadeSubWindows();
     const QSize area = mdi_->viewport()->size();
     for (const auto& [frame, size] : sizes) {
         if (frame != nullptr) {
-            frame->resize(size.boundedTo(QSize(area.width() - frame->x(), area.height() - frame->y()))
-                              .expandedTo(frame->minimumSizeHint()));
+            frame->resize(size.boundedTo(area).expandedTo(frame->minimumSizeHint()));
+            moveInside(*frame, area);
         }
     }
 }
@@ -672,6 +742,24 @@ void Trot::resizeEvent(QResizeEvent* event)
         const int reserved = QFontMetrics(panel1_->font()).horizontalAdvance(QStringLiteral("aa/aa/aaa"));
         panel1_->setFixedWidth(std::max(0, width() - reserved));
     }
+}
+
+bool Trot::event(QEvent* event)
+{
+    // A child window's help button in its title bar asks for the help mode of
+    // every top-level window; this one opens the active child's topic at once,
+    // as the dialogs' help buttons do. A modal dialog's own button is its own.
+    if (event->type() == QEvent::EnterWhatsThisMode && mdi_ != nullptr &&
+        QApplication::activeModalWidget() == nullptr) {
+        const QMdiSubWindow* frame = mdi_->activeSubWindow();
+        const auto* window = frame != nullptr ? qobject_cast<const ToolWindow*>(frame->widget()) : nullptr;
+        if (const std::optional<int> topic = window != nullptr ? window->titleBarHelp() : std::nullopt) {
+            QWhatsThis::leaveWhatsThisMode();
+            guarded(this, [this, topic] { openHelp(*topic); });
+            return true;
+        }
+    }
+    return QMainWindow::event(event);
 }
 
 bool Trot::eventFilter(QObject* watched, QEvent* event)

@@ -37,7 +37,8 @@ public:
     void showMessage(const std::string& first, const std::string& second) override;
     void showMessageFull(const std::string& first, const std::string& second) override;
     void showFitError() override;
-    bool ask(const std::string& question, const QPoint* topLeft = nullptr) override;
+    bool ask(const std::string& question, const QPoint* topLeft = nullptr,
+             AnswerOrder order = AnswerOrder::OkNo) override;
     QPrinter& printer() override;
     QImage& sharedBitmap(int index) override;
     void openHelp(int context) override;
@@ -61,6 +62,7 @@ public:
     void setToolWindowFactory(ToolWindowFactory factory) { factory_ = std::move(factory); }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +90,7 @@ private:
     std::array<QImage, 11> sharedBitmaps_;
     ToolWindowFactory factory_;
     std::array<QPointer<QMdiSubWindow>, kWindowKinds> frames_{};
+    std::array<QSize, kWindowKinds> designSizes_{}; // each frame's size when it opened
     QPointer<QMdiSubWindow> lastActivated_; // the child window activated last
     bool creating_ = false;                 // a tool window is being framed and placed
     bool closingAll_ = false;               // every tool window is being closed

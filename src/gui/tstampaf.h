@@ -19,6 +19,7 @@ public:
 
     // Each activation shows the current motion and the graphs as last drawn.
     void formActivate() override;
+    void motionArrived() override { update(); }
 
     void stampaClick();
     void aiutoClick();

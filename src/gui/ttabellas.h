@@ -20,6 +20,7 @@ public:
 
     // Rebuilds the three grids, or refuses an unconfirmed motion and closes.
     void formActivate() override;
+    void motionArrived() override { formActivate(); }
     // Rebuilds once the event loop runs again (a loaded motion asks for this).
     void requestRefresh();
 

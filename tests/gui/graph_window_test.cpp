@@ -236,7 +236,7 @@ void GraphWindowTest::newDataResetsTheFittingControls()
     for (const char* name : {"Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8"}) {
         QVERIFY2(box(window, name)->isHidden(), name);
     }
-    QVERIFY(bar->isVisible()); // the bar keeps its visibility
+    QVERIFY(bar->isHidden()); // shown only while a button is down, never empty
     QVERIFY(!shell.lab().motion.rescalePositionGraph);
     // The range of sposta follows the height.
     QCOMPARE(spinner(window, "sposta")->maximum(), 3 * window->height() / 5);

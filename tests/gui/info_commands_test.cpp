@@ -36,7 +36,7 @@ private slots:
     void mailAndHomePageOpenOnTheDesktop();
     void anAddressThatCannotOpenIsReported();
     void aboutShowsItsWindowInTheLanguageInForce();
-    void theSiteNameInAboutOpensTheHomePage();
+    void theSiteNameInAboutOpensTheContactMail();
 
 private:
     void command(const char* name) { trot_->findChild<QAction*>(QString::fromLatin1(name))->trigger(); }
@@ -156,7 +156,7 @@ void InfoCommandsTest::aboutShowsItsWindowInTheLanguageInForce()
     QVERIFY(trot_->findChildren<gui::Tinfo*>().isEmpty());
 }
 
-void InfoCommandsTest::theSiteNameInAboutOpensTheHomePage()
+void InfoCommandsTest::theSiteNameInAboutOpensTheContactMail()
 {
     catchUrls();
     gui::setModalHook([&](QDialog& dialog) -> std::optional<int> {
@@ -168,7 +168,7 @@ void InfoCommandsTest::theSiteNameInAboutOpensTheHomePage()
         return about->result();
     });
     command("Informazioni1");
-    QCOMPARE(catcher_.opened, QList<QUrl>{QUrl(QStringLiteral("https://quivela.example/"))});
+    QCOMPARE(catcher_.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:quivela@quivela.example"))});
     QVERIFY(trot_->isMinimized());
 }
 

@@ -37,6 +37,15 @@ const std::vector<float> kNearMiss{0, 3, 6.7F, 9, 12, 15};
 
 QString label(QWidget* window, int i) { return window->findChild<QLabel*>(QStringLiteral("Label%1").arg(i))->text(); }
 
+// The conclusions opened, as the menu opens them, on a motion of `positions` without errors.
+QWidget* openConclusions(test::QuestionShell& shell, int language, const std::vector<float>& positions)
+{
+    shell.lab().language = static_cast<std::uint8_t>(language);
+    enterMotion(shell.lab().motion, positions, 0.0F);
+    shell.openOrRaise(WindowConclusions);
+    return shell.toolWindow(WindowConclusions);
+}
+
 bool labelShown(QWidget* window, int i)
 {
     return window->findChild<QLabel*>(QStringLiteral("Label%1").arg(i))->isVisibleTo(window);
@@ -52,6 +61,7 @@ private slots:
     void questionPanelHoldsItsLongestLine();
     void tooFewPointsAreStated();
     void helpAndCaption();
+    void thePanelStaysCentredWhenTheWindowIsResized();
 };
 
 void TfineTest::everyActivationEvaluatesAndAsksAgain()
@@ -157,10 +167,7 @@ void TfineTest::questionPanelHoldsItsLongestLine()
 void TfineTest::tooFewPointsAreStated()
 {
     test::QuestionShell shell;
-    shell.lab().language = English;
-    enterMotion(shell.lab().motion, {0, 1}, 0.0F);
-    shell.openOrRaise(WindowConclusions);
-    QWidget* window = shell.toolWindow(WindowConclusions);
+    QWidget* window = openConclusions(shell, English, {0, 1});
     QVERIFY(window != nullptr);
     QVERIFY(shell.questions.empty());
     QVERIFY(shell.messages.empty());
@@ -171,10 +178,7 @@ void TfineTest::tooFewPointsAreStated()
 void TfineTest::helpAndCaption()
 {
     test::QuestionShell shell;
-    shell.lab().language = French;
-    enterMotion(shell.lab().motion, {2, 5, 8, 11}, 0.0F);
-    shell.openOrRaise(WindowConclusions);
-    QWidget* window = shell.toolWindow(WindowConclusions);
+    QWidget* window = openConclusions(shell, French, {2, 5, 8, 11});
     QCOMPARE(window->windowTitle(), QStringLiteral("Conclusion"));
     QCOMPARE(label(window, 1), QStringLiteral("Le mouvement est uniforme"));
     QCOMPARE(label(window, 2), QStringLiteral("LOIS du MOUVEMENT"));
@@ -182,6 +186,19 @@ void TfineTest::helpAndCaption()
     QCOMPARE(aiuto->toolTip(), QStringLiteral("aiuto"));
     aiuto->click();
     QCOMPARE(shell.helpContexts, std::vector<int>{500});
+}
+
+void TfineTest::thePanelStaysCentredWhenTheWindowIsResized()
+{
+    test::QuestionShell shell;
+    QWidget* window = openConclusions(shell, English, {2, 5, 8, 11});
+    auto* panel = window->findChild<QFrame*>(QStringLiteral("Panel2"));
+    const QRect designed = panel->geometry();
+    // Maximised, then restored to its size.
+    window->resize(1200, 800);
+    QCOMPARE(panel->geometry().center(), QRect(0, 0, 1200, 800).center());
+    window->resize(540, 369);
+    QCOMPARE(panel->geometry(), designed);
 }
 
 QTEST_MAIN(TfineTest)

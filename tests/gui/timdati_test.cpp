@@ -87,8 +87,8 @@ void typeInto(const Opened& w, QTableWidget* grid, int column, int row, const QS
 {
     w.showPageOf(grid);
     grid->setCurrentCell(row - 1, column - 1);
-    // the editor opens on the current cell
-    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    // The editor opens on the current cell (the one closed before waits to be deleted).
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
     QVERIFY(editor != nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, text);
@@ -119,6 +119,7 @@ private slots:
     void timeLawPage();
     void positionsSpinnerAccelerates();
     void memorySlots();
+    void typedValuesReachTheirOwnCells();
     void closingFreesTheWindow();
 };
 
@@ -494,6 +495,7 @@ void TimdatiTest::memorySlots()
     w.shell->answers = {false};
     w.click("memorizza");
     QCOMPARE(w.shell->questions.back(), std::string("l'indice è già stato usato per un altro moto. Salvi?"));
+    QCOMPARE(w.shell->questionOrders.back(), gui::AnswerOrder::NoOk); // "No", then "OK"
     QCOMPARE(int(w.motion().memories[1].rowCount), 8);
     w.shell->answers = {true};
     w.click("memorizza");
@@ -540,6 +542,29 @@ void TimdatiTest::closingFreesTheWindow()
     QCOMPARE(w.motion().text(MotionColumn::position, 8), std::string("49"));
     w.click("richiama");
     QCOMPARE(w.lastMessage().first, std::string("non sono presenti dati"));
+}
+
+void TimdatiTest::typedValuesReachTheirOwnCells()
+{
+    // An editor closed a moment ago is no longer the grid's to commit.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("commitData")));
+    Opened w(English);
+    QTableWidget* positions = w.grid("disgriglia");
+    // Typed cell after cell, as a user moves down: each move closes the last editor.
+    for (int row = 1; row <= 8; ++row) {
+        typeInto(w, positions, 1, row, kSquares[row - 1]);
+    }
+    typeInto(w, w.grid("temgriglia"), 1, 8, "7.5");
+    // OK pressed with the mouse while the last editor is still open.
+    w.click("dati");
+    QCOMPARE(w.shell->messages.size(), std::size_t(0));
+    QVERIFY(w.motion().dataConfirmed);
+    for (int row = 1; row <= 8; ++row) {
+        QCOMPARE(QString::fromStdString(w.motion().text(MotionColumn::position, row)), kSquares[row - 1]);
+    }
+    QCOMPARE(w.motion().text(MotionColumn::time, 8), std::string("7.5"));
+    QCOMPARE(cell(positions, 1, 8), QString("49"));
+    QCOMPARE(cell(positions, 1, 7), QString("36"));
 }
 
 QTEST_MAIN(TimdatiTest)

@@ -164,12 +164,12 @@ void TinfoTest::theLinkUnderlinesWhilePressedAndAsksForTheHomePage()
         QVERIFY2(!about.Label1->font().underline(), qPrintable(where->objectName()));
         QVERIFY(about.Label1->font().bold());
     }
-    QVERIFY(!about.homePageRequested());
+    QVERIFY(!about.mailRequested());
     QSignalSpy finished(&about, &QDialog::finished);
     QTest::mouseClick(about.Label1, Qt::LeftButton);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(about.result(), int(QDialog::Accepted));
-    QVERIFY(about.homePageRequested());
+    QVERIFY(about.mailRequested());
     QVERIFY(!about.isVisible());
 }
 
@@ -180,7 +180,7 @@ void TinfoTest::okClosesWithoutTheHomePage()
     QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
     QCOMPARE(about.result(), int(QDialog::Accepted));
     QVERIFY(!about.isVisible());
-    QVERIFY(!about.homePageRequested());
+    QVERIFY(!about.mailRequested());
 }
 
 QTEST_MAIN(TinfoTest)

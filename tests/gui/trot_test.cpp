@@ -74,16 +74,22 @@ private slots:
     void languageSwitchClosesToolWindowsEvenForTheSameLanguage();
     void openOrRaiseCreatesOneWindowAtItsClientSize();
     void aFailingWindowLeavesItsFlagFree();
+    void aWindowOpenedOverAMaximisedOneOpensMaximisedAtItsSize();
     void closeAllFreesEveryFlagAndShowsClockAndRailAtOnce();
     void closingTheLastWindowBringsTheClockBack();
     void windowMenuListsTheOpenWindows();
     void cascadeKeepsTheSizeOfEachWindow();
+    void cascadeUndoesTheSqueezeOfTiling();
     void arrangedIconsStayInsideTheArea();
     void commandsOfMissingWindowsAreDisabled();
     void showMessageCutsEachLineAt40();
-    void askOffersOkThenNoAtTheGivenPlace();
+    void askOffersItsTwoButtonsInOrderAtTheGivenPlace_data();
+    void askOffersItsTwoButtonsInOrderAtTheGivenPlace();
     void sharedImagesAndOnePrinter();
     void f1OnAMenuItemOpensItsHelpTopic();
+    void helpOpensInsideTheFrameClearOfTheMenu();
+    void titlesAreTheCaptionsAlone();
+    void qtDialogsSpeakTheInterfaceLanguage();
     void settingsFileWrittenAtCloseOnlyWhenChanged();
     void damagedSettingsFileKeepsTheDefault();
     void aSettingsLinkIsLeftAloneWithAMessage();
@@ -320,6 +326,23 @@ void TrotTest::openOrRaiseCreatesOneWindowAtItsClientSize()
     QCOMPARE(tables->activations, 2);
 }
 
+void TrotTest::aWindowOpenedOverAMaximisedOneOpensMaximisedAtItsSize()
+{
+    auto trot = runningTrot();
+    trot->openOrRaise(WindowPositionGraph);
+    area(*trot)->activeSubWindow()->showMaximized();
+    trot->openOrRaise(WindowConclusions);
+    QMdiSubWindow* frame = area(*trot)->activeSubWindow();
+    QCOMPARE(frame->widget(), trot->toolWindow(WindowConclusions));
+    QVERIFY(frame->isMaximized());
+    QCOMPARE(frame->geometry(), area(*trot)->viewport()->rect());
+    QCOMPARE(probe(*trot, WindowConclusions)->activations, 1);
+    // Restored, it has the size it was designed for, inside the area.
+    frame->showNormal();
+    QCOMPARE(probe(*trot, WindowConclusions)->size(), QSize(360, 200));
+    QVERIFY(area(*trot)->viewport()->rect().contains(frame->geometry()));
+}
+
 void TrotTest::aFailingWindowLeavesItsFlagFree()
 {
     auto trot = runningTrot();
@@ -419,6 +442,26 @@ void TrotTest::cascadeKeepsTheSizeOfEachWindow()
     QVERIFY(frames[0]->pos() != frames[1]->pos() && frames[1]->pos() != frames[2]->pos());
 }
 
+void TrotTest::cascadeUndoesTheSqueezeOfTiling()
+{
+    auto trot = runningTrot();
+    const QList<WindowKind> kinds{WindowDataEntry, WindowTables, WindowPositionGraph, WindowVelocityGraph,
+                                  WindowConclusions};
+    for (WindowKind kind : kinds) {
+        trot->openOrRaise(kind);
+    }
+    trot->findChild<QAction*>(QStringLiteral("Tile1"))->trigger();
+    QVERIFY(probe(*trot, WindowConclusions)->width() < 360); // squeezed
+
+    trot->findChild<QAction*>(QStringLiteral("Cascata1"))->trigger();
+    const QRect visible(QPoint(0, 0), area(*trot)->viewport()->size());
+    for (WindowKind kind : kinds) {
+        ProbeWindow* window = probe(*trot, kind);
+        QVERIFY2(window->width() >= 300 + 10 * int(kind) && window->height() >= 200, qPrintable(window->windowTitle()));
+        QVERIFY(visible.contains(window->parentWidget()->geometry()));
+    }
+}
+
 void TrotTest::arrangedIconsStayInsideTheArea()
 {
     auto trot = runningTrot();
@@ -488,8 +531,17 @@ void TrotTest::showMessageCutsEachLineAt40()
     QCOMPARE(seen.at(2), QString());
 }
 
-void TrotTest::askOffersOkThenNoAtTheGivenPlace()
+void TrotTest::askOffersItsTwoButtonsInOrderAtTheGivenPlace_data()
 {
+    QTest::addColumn<int>("orderIndex");
+    QTest::newRow("OK, then No (the conclusions)") << int(gui::AnswerOrder::OkNo);
+    QTest::newRow("No, then OK (overwriting a memory)") << int(gui::AnswerOrder::NoOk);
+}
+
+void TrotTest::askOffersItsTwoButtonsInOrderAtTheGivenPlace()
+{
+    QFETCH(int, orderIndex);
+    const auto order = static_cast<gui::AnswerOrder>(orderIndex);
     QLocale::setDefault(QLocale(QStringLiteral("it_IT")));
     auto trot = runningTrot();
     for (const bool pressOk : {true, false}) {
@@ -506,7 +558,11 @@ void TrotTest::askOffersOkThenNoAtTheGivenPlace()
             }
             QAbstractButton* ok = buttons[0]->text() == "OK" ? buttons[0] : buttons[1];
             QAbstractButton* no = ok == buttons[0] ? buttons[1] : buttons[0];
-            if (ok->text() != "OK" || no->text() != "No" || !(ok->x() < no->x())) {
+            // The first button is the default one.
+            QAbstractButton* first = order == gui::AnswerOrder::OkNo ? ok : no;
+            QAbstractButton* second = first == ok ? no : ok;
+            if (ok->text() != "OK" || no->text() != "No" || !(first->x() < second->x()) ||
+                box->defaultButton() != first || box->escapeButton() != no) {
                 return std::nullopt;
             }
             (pressOk ? ok : no)->click();
@@ -522,7 +578,7 @@ void TrotTest::askOffersOkThenNoAtTheGivenPlace()
                 }
             }
         });
-        const bool answer = trot->ask("Consideri le differenze?", &place);
+        const bool answer = trot->ask("Consideri le differenze?", &place, order);
         answered = true;
         QVERIFY(clicked);
         QCOMPARE(answer, pressOk);
@@ -563,6 +619,53 @@ void TrotTest::f1OnAMenuItemOpensItsHelpTopic()
     trot->findChild<QAction*>(QStringLiteral("Guida1"))->trigger();
     QCOMPARE(help->source().fragment(), QStringLiteral("c0"));
     QVERIFY(help->toPlainText().contains(QStringLiteral("Sommaire")));
+}
+
+void TrotTest::helpOpensInsideTheFrameClearOfTheMenu()
+{
+    auto trot = runningTrot();
+    trot->findChild<QAction*>(QStringLiteral("Guida1"))->trigger();
+    auto* help = trot->findChild<gui::HelpWindow*>(QStringLiteral("help"));
+    QVERIFY(help != nullptr && help->isVisible());
+    const QWidget* viewport = area(*trot)->viewport();
+    const QRect visible(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    QVERIFY(visible.contains(help->frameGeometry()));
+    const QMenuBar* menu = trot->menuBar();
+    QVERIFY(help->frameGeometry().top() >= menu->mapToGlobal(QPoint(0, menu->height())).y());
+    // Moved by the user, it stays where it was put.
+    help->move(help->pos() + QPoint(10, 10));
+    const QPoint put = help->pos();
+    trot->openHelp(101);
+    QCOMPARE(help->pos(), put);
+}
+
+void TrotTest::titlesAreTheCaptionsAlone()
+{
+    auto trot = runningTrot();
+    trot->switchLanguage(Italian);
+    // The window system appends the application's display name, when one is
+    // set, to every window title ("Quivela - Aiuto — Quivela").
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
+    QCOMPARE(trot->windowTitle(), QStringLiteral("Quivela"));
+}
+
+void TrotTest::qtDialogsSpeakTheInterfaceLanguage()
+{
+    auto trot = runningTrot();
+    const auto buttons = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return QStringList{box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                           box.button(QMessageBox::Cancel)->text(),
+                           QCoreApplication::translate("QFileDialog", "Look in:")};
+    };
+    QCOMPARE(buttons(), (QStringList{"&Yes", "&No", "Cancel", "Look in:"}));
+    trot->switchLanguage(Italian);
+    QCOMPARE(buttons(), (QStringList{"&Sì", "&No", "Annulla", "Cerca in:"}));
+    trot->switchLanguage(French);
+    QCOMPARE(buttons(), (QStringList{"&Oui", "&Non", "Annuler", "Voir dans :"}));
+    trot->switchLanguage(English);
+    QCOMPARE(buttons(), (QStringList{"&Yes", "&No", "Cancel", "Look in:"}));
 }
 
 void TrotTest::settingsFileWrittenAtCloseOnlyWhenChanged()

@@ -2,13 +2,8 @@
 # Builds the Debian package with CPack into a temporary folder, lists it, checks its control fields, and
 # runs the checks of tree_checks.sh on its unpacked files.
 # Usage: check_package.sh BUILD_DIR SOURCE_DIR APP_ID MIME_TYPE VERSION
-set -uo pipefail
-BUILD_DIR=$1 SOURCE_DIR=$2 APP_ID=$3 MIME_TYPE=$4 VERSION=$5
-BUILT_PROGRAM="$BUILD_DIR/quivela"
 source "$(dirname "${BASH_SOURCE[0]}")/tree_checks.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 if ! log=$(cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$work" 2>&1); then
   echo "FAILED: cpack: $log" >&2
   exit 1

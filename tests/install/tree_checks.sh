@@ -1,6 +1,11 @@
-# Checks of an installed Quivela tree, shared by the install test and the package test (sourced by both).
-# Settings from the caller: SOURCE_DIR, BUILT_PROGRAM (the program in the build tree), APP_ID, MIME_TYPE,
-# VERSION.
+# Checks of an installed Quivela tree, shared by the install test and the package test, which source this
+# file with their own arguments: BUILD_DIR SOURCE_DIR APP_ID MIME_TYPE VERSION. $work is a temporary folder
+# of theirs, removed at the end.
+set -uo pipefail
+BUILD_DIR=$1 SOURCE_DIR=$2 APP_ID=$3 MIME_TYPE=$4 VERSION=$5
+BUILT_PROGRAM="$BUILD_DIR/quivela"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 failures=0
 fail() {
@@ -21,6 +26,7 @@ expected_files() {
   for size in 16 22 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"; done
   for page in "$SOURCE_DIR"/samples/*.qvl; do echo "share/quivela/samples/$(basename "$page")"; done
   echo share/doc/quivela/copyright
+  echo share/doc/quivela/changelog.gz
 }
 
 # The width and height of a PNG, from its header.
@@ -33,15 +39,15 @@ png_size() {
 # check_tree PREFIX: the layout, the menu entry, the type, the icons and the software-centre entry under
 # PREFIX, and the program run through its link as a user runs it.
 check_tree() {
-  local prefix=$1 work
-  work=$(mktemp -d)
+  local prefix=$1 scratch
+  scratch=$(mktemp -d)
 
   # Layout: exactly the expected files.
-  expected_files | sort > "$work/expected"
-  (cd "$prefix" && find . -type f -o -type l) | sed 's|^\./||' | sort > "$work/found"
-  if ! diff -u "$work/expected" "$work/found" > "$work/diff"; then
+  expected_files | sort > "$scratch/expected"
+  (cd "$prefix" && find . -type f -o -type l) | sed 's|^\./||' | sort > "$scratch/found"
+  if ! diff -u "$scratch/expected" "$scratch/found" > "$scratch/diff"; then
     fail "the installed files differ from the expected list (- missing, + unexpected):"
-    cat "$work/diff" >&2
+    cat "$scratch/diff" >&2
   fi
 
   # The command is a relative link to the program, whose folder holds the guide pages it opens.
@@ -72,7 +78,7 @@ check_tree() {
 
   # The menu entry.
   local desktop="$prefix/share/applications/$APP_ID.desktop"
-  desktop-file-validate "$desktop" > "$work/dfv" 2>&1 || { fail "desktop-file-validate:"; cat "$work/dfv" >&2; }
+  desktop-file-validate "$desktop" > "$scratch/dfv" 2>&1 || { fail "desktop-file-validate:"; cat "$scratch/dfv" >&2; }
   local key expected_value
   while IFS='|' read -r key expected_value; do
     grep -qxF "$key=$expected_value" "$desktop" || fail "$APP_ID.desktop lacks $key=$expected_value"
@@ -85,12 +91,12 @@ Type|Application
 EOF
 
   # The type of motion files: the definition compiles, and a *.qvl name in any case maps to it.
-  cp -r "$prefix/share/mime" "$work/mime"
-  if update-mime-database "$work/mime" > "$work/umd" 2>&1; then
-    grep -qxF "50:$MIME_TYPE:*.qvl" "$work/mime/globs2" || fail "globs2 does not map *.qvl to $MIME_TYPE"
-    [ -f "$work/mime/${MIME_TYPE}.xml" ] || fail "update-mime-database made no entry for $MIME_TYPE"
+  cp -r "$prefix/share/mime" "$scratch/mime"
+  if update-mime-database "$scratch/mime" > "$scratch/umd" 2>&1; then
+    grep -qxF "50:$MIME_TYPE:*.qvl" "$scratch/mime/globs2" || fail "globs2 does not map *.qvl to $MIME_TYPE"
+    [ -f "$scratch/mime/${MIME_TYPE}.xml" ] || fail "update-mime-database made no entry for $MIME_TYPE"
   else
-    fail "update-mime-database:"; cat "$work/umd" >&2
+    fail "update-mime-database:"; cat "$scratch/umd" >&2
   fi
 
   # The icon: one SVG and the PNG sizes of its folders.
@@ -104,10 +110,10 @@ EOF
 
   # The software-centre entry.
   local metainfo="$prefix/share/metainfo/$APP_ID.metainfo.xml"
-  appstreamcli validate --no-net "$metainfo" > "$work/asv" 2>&1 || { fail "appstreamcli validate:"; cat "$work/asv" >&2; }
+  appstreamcli validate --no-net "$metainfo" > "$scratch/asv" 2>&1 || { fail "appstreamcli validate:"; cat "$scratch/asv" >&2; }
   grep -q "<release version=\"$VERSION\"" "$metainfo" || fail "the metainfo does not release version $VERSION"
   grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $APP_ID.desktop"
 
-  rm -rf "$work"
+  rm -rf "$scratch"
 }

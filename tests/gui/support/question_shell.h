@@ -11,13 +11,14 @@ namespace quivela::test {
 
 class QuestionShell : public TestShell {
 public:
-    bool ask(const std::string& question, const QPoint* topLeft = nullptr) override
+    bool ask(const std::string& question, const QPoint* topLeft = nullptr,
+             gui::AnswerOrder order = gui::AnswerOrder::OkNo) override
     {
         positions.push_back(topLeft != nullptr ? std::optional<QPoint>(*topLeft) : std::nullopt);
         if (whileAsking) {
             whileAsking();
         }
-        return TestShell::ask(question, topLeft);
+        return TestShell::ask(question, topLeft, order);
     }
 
     std::vector<std::optional<QPoint>> positions;

@@ -29,9 +29,10 @@ void TestShell::showMessageFull(const std::string& first, const std::string& sec
     messages.push_back({first, second, true});
 }
 
-bool TestShell::ask(const std::string& question, const QPoint* /*topLeft*/)
+bool TestShell::ask(const std::string& question, const QPoint* /*topLeft*/, gui::AnswerOrder order)
 {
     questions.push_back(question);
+    questionOrders.push_back(order);
     if (answers.empty()) {
         return false;
     }

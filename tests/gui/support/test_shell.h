@@ -31,7 +31,8 @@ public:
     void showMessage(const std::string& first, const std::string& second) override;
     void showMessageFull(const std::string& first, const std::string& second) override;
     void showFitError() override { ++fitErrors; }
-    bool ask(const std::string& question, const QPoint* topLeft = nullptr) override;
+    bool ask(const std::string& question, const QPoint* topLeft = nullptr,
+             gui::AnswerOrder order = gui::AnswerOrder::OkNo) override;
     QPrinter& printer() override { return printer_; }
     QImage& sharedBitmap(int index) override;
     void openHelp(int context) override { helpContexts.push_back(context); }
@@ -41,6 +42,7 @@ public:
 
     std::vector<ShownMessage> messages;
     std::vector<std::string> questions;
+    std::vector<gui::AnswerOrder> questionOrders; // the buttons' order of each question
     std::deque<bool> answers; // answers to the next questions; "No" when empty
     std::vector<int> helpContexts;
     int fitErrors = 0;
