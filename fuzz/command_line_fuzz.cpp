@@ -77,9 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         args.push_back(std::move(arg));
     }
     layOutSandbox();
+    std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    const int status = quivela::cli::runCommandLine(args, localeLanguage, out, err);
+    const int status = quivela::cli::runCommandLine(args, localeLanguage, in, out, err);
     check(status == 0 || status == 2 || status == 3, "an exit status that is not 0, 2 or 3");
     check(status == 0 || !err.str().empty() || status == 3, "a failure with nothing on stderr");
     check(!quivela::fuzz::twinLeftInSandbox(args), "a temporary file was left");

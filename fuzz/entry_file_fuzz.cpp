@@ -50,10 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string& path = entryPath(bytes);
 
+    std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
     // On the heap: clang 14 fails on a MotionRecord (or a Lab) declared in a function body.
-    const std::unique_ptr<CliContext> context(new CliContext{Lab{}, false, out, err});
+    const std::unique_ptr<CliContext> context(new CliContext{Lab{}, false, in, out, err});
     context->lab.language = static_cast<std::uint8_t>(size % 3);
     std::optional<Refusal> refusal;
     try {

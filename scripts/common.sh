@@ -6,7 +6,7 @@ BUILD_DIR="${QUIVELA_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-          libgtest-dev libgmock-dev libbenchmark-dev
+          libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
           fonts-dejavu-core xvfb xauth poppler-utils
           librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev
           clang libclang-rt-14-dev)

@@ -1,117 +1,169 @@
 #include "cli/cli.h"
 
-#include <functional>
-#include <map>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "cli/command_files.h"
 #include "cli/commands.h"
-#include "errors.h"
+#include "cli/printable.h"
+#include "files/file_cause.h"
+#include "quivela_version.h"
+#include "texts/command_line_texts.h"
 
 namespace quivela::cli {
 
 namespace {
 
-const char* const kUsage =
-    "usage: quivela [--lang it|en|fr] [--json] COMMAND ...\n"
-    "  confirm ENTRY.json [-o OUT.qvl]\n"
-    "  timelaw --s0 X --v0 X --a X [--positions N] [--units si|cgs] [-o OUT.qvl]\n"
-    "  simulate --v N --a N --s0 N [--screen-width PX] [--client-width PX] [--client-height PX] [-o OUT.qvl]\n"
-    "  show FILE.qvl\n"
-    "  tables FILE.qvl\n"
-    "  conclude FILE.qvl|ENTRY.json [--accept yes|no]\n"
-    "  graph s-t|v-t|a-t FILE.qvl -o OUT.png [--size WxH] [--fit parabola|line] [--manual SHIFT,ROTATION] "
-    "[--print-copy]\n"
-    "  report FILE.qvl|ENTRY.json -o OUT.pdf|OUT.png [--size WxH] [--accept yes|no]\n"
-    "      the print page (tables, graphs, conclusions) of a WxH preview (523x367): a PNG of the page\n"
-    "      as composed, white on black, or a PDF printed as the print button does (inverted, print\n"
-    "      size 8, 1200 dpi); --accept answers the conclusions' questions (default no)\n"
-    "Without a command, quivela starts the desktop program.\n";
+// Every command; a new one is one line here and its declarations in commands.h.
+constexpr Command kCommands[] = {
+    {confirmSyntax, runConfirm}, {timeLawSyntax, runTimeLaw}, {simulateSyntax, runSimulate},
+    {showSyntax, runShow},       {tablesSyntax, runTables},   {concludeSyntax, runConclude},
+    {graphSyntax, runGraph},     {reportSyntax, runReport},
+};
 
-using Command = std::function<int(CliContext&, const Arguments&)>;
-
-const std::map<std::string, Command>& commandTable()
+const std::vector<CommandSyntax>& commandSyntaxes()
 {
-    static const std::map<std::string, Command> table{
-        {"confirm", runConfirm}, {"timelaw", runTimeLaw}, {"simulate", runSimulate}, {"show", runShow},
-        {"tables", runTables},   {"conclude", runConclude}, {"graph", runGraph},     {"report", runReport},
-    };
-    return table;
+    static const std::vector<CommandSyntax> syntaxes = [] {
+        std::vector<CommandSyntax> all;
+        for (const Command& command : kCommands) {
+            all.push_back(command.syntax());
+        }
+        return all;
+    }();
+    return syntaxes;
 }
+
+CommandRunner runnerOf(const CommandSyntax& syntax)
+{
+    const std::size_t index = static_cast<std::size_t>(&syntax - commandSyntaxes().data());
+    return kCommands[index].run;
+}
+
+bool isCommandName(const std::string& word)
+{
+    const auto& all = commandSyntaxes();
+    return std::any_of(all.begin(), all.end(), [&word](const CommandSyntax& c) { return c.name == word; });
+}
+
+int languageIndex(const std::string& code)
+{
+    return code == "it" ? Italian : code == "fr" ? French : English;
+}
+
+// A hook for the tests: a fault of the program cannot be caused from outside
+// on purpose, so this variable stands for one.
+void faultOnRequest()
+{
+    const char* fault = std::getenv("QUIVELA_TEST_INTERNAL_FAULT");
+    if (fault != nullptr && *fault != '\0') {
+        throw std::logic_error("the internal fault the tests ask for");
+    }
+}
+
+// The result is lost when the standard output cannot take it: that is not success.
+int flushed(std::ostream& out, std::ostream& err, const std::string& who, int status, int language)
+{
+    errno = 0;
+    if (!out.flush()) {
+        const files::FileCause cause = files::causeOfError(errno, "");
+        err << who << ": " << text(texts::kCannotWriteStandardOutput, language) << text(texts::kCauseSeparator, language)
+            << files::causeText(cause, language) << "\n";
+        return ExitUsage;
+    }
+    return status;
+}
+
+// An output that is also an input would be destroyed by the writing.
+void refuseOutputOverInput(const CliContext& context, const CommandSyntax& syntax, const CommandWords& words)
+{
+    const std::optional<std::string> output = words.value("-o");
+    if (!output) {
+        return;
+    }
+    for (std::size_t i = 0; i < syntax.arguments.size(); ++i) {
+        if (syntax.arguments[i].input && sameFile(words.arguments[i], *output)) {
+            throw UsageError(textWith(texts::kOutputIsInput, context.lab.language, shownName(context, *output)));
+        }
+    }
+}
+
+// Writes nothing.
+class NullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
 
 } // namespace
 
-bool wantsCommandLine(int argc, char** argv)
+Start chooseStart(const std::vector<std::string>& args)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--lang" || arg == "--json" || arg == "--help" || arg == "-h" || commandTable().count(arg) != 0) {
-            return true;
+    if (args.empty()) {
+        return {};
+    }
+    const std::string& word = args.front();
+    if (args.size() == 1 && !word.empty() && word.front() != '-' && !isCommandName(word)) {
+        std::string lower = word;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        struct stat info {};
+        if (lower.ends_with(".qvl") || (stat(word.c_str(), &info) == 0 && S_ISREG(info.st_mode))) {
+            return {StartKind::desktopWithFile, word};
         }
     }
-    return false;
+    return {StartKind::commandLine, {}};
 }
 
-int runCommandLine(const std::vector<std::string>& args, int localeLanguage, std::ostream& out, std::ostream& err)
+int runCommandLine(const std::vector<std::string>& args, int localeLanguage, std::istream& in, std::ostream& out,
+                   std::ostream& err)
 {
-    CliContext context{Lab{}, false, out, err};
-    context.lab.language = static_cast<std::uint8_t>(localeLanguage);
-    bool languageGiven = false;
-    std::size_t i = 0;
-    for (; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--json") {
-            context.json = true;
-        } else if (arg == "--lang") {
-            if (languageGiven) {
-                err << "quivela: --lang is given twice\n";
-                return ExitUsage;
-            }
-            languageGiven = true;
-            if (i + 1 >= args.size()) {
-                err << "quivela: --lang needs it, en or fr\n" << kUsage;
-                return ExitUsage;
-            }
-            const std::string& value = args[++i];
-            if (value == "it") {
-                context.lab.language = Italian;
-            } else if (value == "en") {
-                context.lab.language = English;
-            } else if (value == "fr") {
-                context.lab.language = French;
-            } else {
-                err << "quivela: unknown language '" << value << "' (it, en or fr)\n";
-                return ExitUsage;
-            }
-        } else if (arg == "--help" || arg == "-h") {
-            out << kUsage;
-            return ExitDone;
-        } else {
-            break;
-        }
-    }
-    if (i >= args.size()) {
-        err << "quivela: no command given\n" << kUsage;
-        return ExitUsage;
-    }
-    const auto found = commandTable().find(args[i]);
-    if (found == commandTable().end()) {
-        err << "quivela: unknown command '" << args[i] << "'\n" << kUsage;
-        return ExitUsage;
-    }
-    const Arguments rest(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+    // Nothing a file or a name holds reaches the terminal as control bytes.
+    PrintableStream messages(err);
+    CommandLine line;
     try {
-        const int status = found->second(context, rest);
-        // A full disk or a closed pipe behind stdout: the result is lost, so it is not success.
-        if (!out.flush()) {
-            err << "quivela " << args[i] << ": cannot write the result to the standard output\n";
-            return ExitUsage;
-        }
-        return status;
+        line = splitCommandLine(commandSyntaxes(), args);
+    } catch (const CommandLineError& e) {
+        messages << "quivela" << (e.command.empty() ? "" : " " + e.command) << ": " << e.what() << "\n";
+        return ExitUsage;
+    }
+    const int language = line.language ? languageIndex(*line.language) : localeLanguage;
+    if (line.version) {
+        out << "quivela " << kQuivelaVersion << "\n";
+        return flushed(out, messages, "quivela", ExitDone, language);
+    }
+    if (line.help) {
+        out << (line.command != nullptr ? commandHelp(*line.command) : overviewHelp(commandSyntaxes()));
+        return flushed(out, messages, "quivela", ExitDone, language);
+    }
+
+    // JSON escapes what it holds; text for people goes through the escaping
+    // stream; an output named "-" has the standard output to itself.
+    PrintableStream text(out);
+    NullBuffer nowhere;
+    std::ostream discarded(&nowhere);
+    const bool outputToStandardOutput = line.words.value("-o") == "-";
+    std::ostream& results = outputToStandardOutput ? discarded : line.json ? out : static_cast<std::ostream&>(text);
+    CliContext context{Lab{}, line.json, in, results, messages, &out, outputToStandardOutput};
+    context.lab.language = static_cast<std::uint8_t>(language);
+    const std::string who = "quivela " + line.command->name;
+    try {
+        faultOnRequest();
+        refuseOutputOverInput(context, *line.command, line.words);
+        const int status = runnerOf(*line.command)(context, line.words);
+        return flushed(&results == &discarded ? out : results, messages, who, status, language);
     } catch (const UsageError& e) {
-        err << "quivela " << args[i] << ": " << e.what() << "\n";
+        messages << who << ": " << e.what() << "\n";
         return ExitUsage;
-    } catch (const RunTimeError& e) {
-        err << "quivela " << args[i] << ": " << e.what() << "\n";
-        return ExitUsage;
+    } catch (const std::exception& e) {
+        messages << who << ": " << quivela::text(texts::kInternalFault, language) << ": " << e.what() << "\n";
+        return ExitInternalFault;
+    } catch (...) {
+        messages << who << ": " << quivela::text(texts::kInternalFault, language) << "\n";
+        return ExitInternalFault;
     }
 }
 

@@ -1,7 +1,6 @@
-#include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/entry_input.h"
 #include "cli/motion_file_input.h"
@@ -16,41 +15,6 @@ namespace {
 
 using conclusions::LineQuestion;
 using conclusions::LineTest;
-
-struct ConcludeArguments {
-    std::string path;
-    bool accept = false;
-};
-
-ConcludeArguments parseArguments(const Arguments& args)
-{
-    ConcludeArguments parsed;
-    bool acceptGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--accept") {
-            if (acceptGiven) {
-                throw UsageError("--accept is given twice");
-            }
-            acceptGiven = true;
-            if (i + 1 >= args.size() || (args[i + 1] != "yes" && args[i + 1] != "no")) {
-                throw UsageError("--accept needs yes or no");
-            }
-            parsed.accept = args[++i] == "yes";
-        } else if (arg.size() > 1 && arg.front() == '-') {
-            throw UsageError("unknown option '" + arg + "'");
-        } else if (parsed.path.empty()) {
-            parsed.path = arg;
-        } else {
-            throw UsageError("one motion only, '" + arg + "' is one too many");
-        }
-    }
-    if (parsed.path.empty()) {
-        throw UsageError("give a motion: conclude FILE.qvl|ENTRY.json [--accept yes|no]");
-    }
-    return parsed;
-}
-
 
 const char* testName(LineTest test) { return test == LineTest::position ? "position" : "velocity"; }
 
@@ -112,19 +76,28 @@ void writeConclusionsJson(JsonWriter& json, const MotionRecord& m, const conclus
 
 } // namespace
 
-int runConclude(CliContext& context, const Arguments& args)
+CommandSyntax concludeSyntax()
 {
-    const ConcludeArguments parsed = parseArguments(args);
-    if (const auto refusal = loadMotionOrEntry(context, parsed.path)) {
+    CommandSyntax syntax{"conclude", "the kind of motion (uniform, uniformly accelerated, varied) and its laws", {},
+                         {}, {}};
+    motionOrEntryArgument(syntax);
+    acceptOption(syntax);
+    return unitsOption(syntax);
+}
+
+int runConclude(CliContext& context, const CommandWords& words)
+{
+    const bool accept = words.value("--accept") == "yes";
+    if (const auto refusal = loadMotionOrEntry(context, words.arguments.front(), words)) {
         return printRefusal(context, *refusal);
     }
     MotionRecord& motion = context.lab.motion;
     const auto answer = [&](const LineQuestion& question) {
         if (!context.json) {
             printPanel(context.out, {question.labels.begin(), question.labels.end()});
-            context.out << question.text << " " << (parsed.accept ? "OK" : "No") << "\n\n";
+            context.out << question.text << " " << (accept ? "OK" : "No") << "\n\n";
         }
-        return parsed.accept;
+        return accept;
     };
     const conclusions::Conclusions result = conclusions::evaluateConclusions(motion, context.lab.language, answer);
     if (result.outcome == conclusions::Outcome::refused) {
@@ -132,7 +105,7 @@ int runConclude(CliContext& context, const Arguments& args)
     }
     if (context.json) {
         JsonWriter json(context.out);
-        json.beginObject();
+        json.beginResult();
         json.key("motion");
         writeMotionJson(json, motion);
         json.key("conclusions");

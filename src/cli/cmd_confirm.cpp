@@ -4,16 +4,19 @@
 
 namespace quivela::cli {
 
-int runConfirm(CliContext& context, const Arguments& args)
+CommandSyntax confirmSyntax()
 {
-    const CommandOptions options = parseOptions(args, {"-o"});
-    if (options.plain.size() != 1) {
-        throw UsageError("give one ENTRY.json");
-    }
-    if (const auto refusal = confirmEntryFile(context, options.plain.front())) {
+    CommandSyntax syntax{"confirm", "typed data checked as the data-entry window's OK checks them", {}, {}, {}};
+    syntax.inputArgument("ENTRY.json", "the texts of the data-entry pages (README), - for the standard input");
+    return motionOutputOption(syntax);
+}
+
+int runConfirm(CliContext& context, const CommandWords& words)
+{
+    if (const auto refusal = confirmEntryFile(context, words.arguments.front())) {
         return printRefusal(context, *refusal);
     }
-    if (const auto out = options.value("-o")) {
+    if (const auto out = words.value("-o")) {
         saveMotionTo(context, *out);
     }
     return printMotion(context);

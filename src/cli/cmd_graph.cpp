@@ -1,13 +1,13 @@
-// quivela graph s-t|v-t|a-t FILE.qvl -o OUT.png [--size WxH] [--fit parabola|line]
-//                [--manual SHIFT,ROTATION] [--print-copy]
 #include <QImage>
 #include <QString>
 
 #include <charconv>
 #include <optional>
-#include <set>
 
+#include "cli/command_files.h"
+#include "cli/command_options.h"
 #include "cli/commands.h"
+#include "cli/entry_input.h"
 #include "cli/motion_file_input.h"
 #include "cli/json_writer.h"
 #include "cli/output_file.h"
@@ -56,78 +56,43 @@ std::optional<std::pair<int, int>> parsePair(const std::string& text, char separ
     return std::make_pair(*first, *second);
 }
 
-// The value after option args[i]. -o, --size and --manual say one thing: twice is a mistake.
-const std::string& valueOf(const Arguments& args, std::size_t& i, std::set<std::string>& given)
-{
-    if (i + 1 >= args.size()) {
-        throw UsageError(args[i] + " needs a value");
-    }
-    if (args[i] != "--fit" && !given.insert(args[i]).second) {
-        throw UsageError(args[i] + " is given twice");
-    }
-    return args[++i];
-}
-
-GraphOptions parseOptions(const Arguments& args)
+GraphOptions parseOptions(const CommandWords& words)
 {
     GraphOptions options;
-    std::vector<std::string> positional;
+    options.output = words.required("-o");
+    outputFormat(words, options.output, {"png"});
+    if (const auto value = words.value("--size")) {
+        const auto size = parsePair(*value, 'x');
+        if (!size || size->first < 1 || size->second < 1 || size->first > kLargestSide ||
+            size->second > kLargestSide) {
+            throw UsageError("--size wants WxH with each side from 1 to " + std::to_string(kLargestSide) +
+                             ", e.g. 542x354 (got '" + *value + "')");
+        }
+        options.view.width = size->first;
+        options.view.height = size->second;
+    }
+    for (const std::string& fit : words.values("--fit")) {
+        (fit == "parabola" ? options.view.parabola : options.view.line) = true;
+    }
     std::optional<std::pair<int, int>> manual;
-    std::set<std::string> given;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "-o") {
-            options.output = valueOf(args, i, given);
-        } else if (arg == "--size") {
-            const std::string& value = valueOf(args, i, given);
-            const auto size = parsePair(value, 'x');
-            if (!size || size->first < 1 || size->second < 1 || size->first > kLargestSide ||
-                size->second > kLargestSide) {
-                throw UsageError("--size wants WxH with each side from 1 to " + std::to_string(kLargestSide) +
-                                 ", e.g. 542x354 (got '" + value + "')");
-            }
-            options.view.width = size->first;
-            options.view.height = size->second;
-        } else if (arg == "--fit") {
-            const std::string& value = valueOf(args, i, given);
-            if (value == "parabola") {
-                options.view.parabola = true;
-            } else if (value == "line") {
-                options.view.line = true;
-            } else {
-                throw UsageError("--fit wants parabola or line (got '" + value + "')");
-            }
-        } else if (arg == "--manual") {
-            const std::string& value = valueOf(args, i, given);
-            manual = parsePair(value, ',');
-            if (!manual) {
-                throw UsageError("--manual wants SHIFT,ROTATION, two whole numbers (got '" + value + "')");
-            }
-        } else if (arg == "--print-copy") {
-            options.printCopy = true;
-        } else if (!arg.empty() && arg[0] == '-') {
-            throw UsageError("unknown option '" + arg + "'");
-        } else {
-            positional.push_back(arg);
+    if (const auto value = words.value("--manual")) {
+        manual = parsePair(*value, ',');
+        if (!manual) {
+            throw UsageError("--manual wants SHIFT,ROTATION, two whole numbers (got '" + *value + "')");
         }
     }
-    if (positional.size() != 2) {
-        throw UsageError("give the graph (s-t, v-t or a-t) and one motion file");
-    }
-    options.kindName = positional[0];
-    if (positional[0] == "s-t") {
+    options.printCopy = words.flag("--print-copy");
+    options.kindName = words.arguments[0];
+    if (options.kindName == "s-t") {
         options.kind = GraphPosition;
-    } else if (positional[0] == "v-t") {
+    } else if (options.kindName == "v-t") {
         options.kind = GraphVelocity;
-    } else if (positional[0] == "a-t") {
+    } else if (options.kindName == "a-t") {
         options.kind = GraphAcceleration;
     } else {
-        throw UsageError("unknown graph '" + positional[0] + "' (s-t, v-t or a-t)");
+        throw UsageError("unknown graph '" + options.kindName + "' (s-t, v-t or a-t)");
     }
-    options.input = positional[1];
-    if (options.output.empty()) {
-        throw UsageError("-o OUT.png is required");
-    }
+    options.input = words.arguments[1];
     if (options.view.parabola && options.kind != GraphPosition) {
         throw UsageError("only the s-t graph has a parabola");
     }
@@ -148,7 +113,7 @@ void writeJson(CliContext& context, const GraphOptions& options, const graphs::G
 {
     const GraphState& state = context.lab.graphs[options.kind];
     JsonWriter json(context.out);
-    json.beginObject().key("graph").beginObject();
+    json.beginResult().key("graph").beginObject();
     json.key("kind").value(options.kindName);
     json.key("output").value(options.output);
     json.key("image").value(options.printCopy ? "printCopy" : "working");
@@ -176,19 +141,33 @@ void writeJson(CliContext& context, const GraphOptions& options, const graphs::G
 
 } // namespace
 
-int runGraph(CliContext& context, const Arguments& args)
+CommandSyntax graphSyntax()
 {
-    const GraphOptions options = parseOptions(args);
-    loadMotionArgument(context, options.input);
+    CommandSyntax syntax{"graph", "one graph as a PNG, as its graph window draws it", {}, {}, {}};
+    syntax.argument("s-t|v-t|a-t", "the position-, velocity- or acceleration-time graph");
+    motionFileArgument(syntax);
+    syntax.requiredOption("-o", "OUT.png", "the picture to write (- for the standard output)")
+        .option("--size", "WxH", "the window's inner size (default 542x354)")
+        .choice("--fit", {"parabola", "line"}, "draw the regression parabola (s-t only) or line; may be given twice");
+    syntax.options.back().repeatable = true;
+    syntax.option("--manual", "SHIFT,ROTATION", "draw a line placed by hand: shifted by SHIFT pixels, turned by "
+                                                "ROTATION degrees")
+        .flag("--print-copy", "the white-on-black copy that goes to the printer");
+    return unitsOption(syntax);
+}
+
+int runGraph(CliContext& context, const CommandWords& words)
+{
+    const GraphOptions options = parseOptions(words);
+    loadMotionArgument(context, options.input, words);
     const render::QtTextMeasure measure;
     const graphs::GraphPicture picture = graphs::buildGraph(context.lab, options.kind, options.view, measure);
     if (picture.refused) {
-        context.out << text(texts::kInvalidData, context.lab.language) << "\n\n";
-        return ExitRefused;
+        return printRefusal(context, Refusal{text(texts::kInvalidData, context.lab.language), "", true});
     }
     QImage image;
     render::replayOnto(picture.scene, image, options.printCopy ? Target::Print : Target::Working);
-    writePngFile(image, options.output);
+    writeOutput(context, options.output, pngBytes(image, options.output));
     if (picture.parabolaFailed || picture.lineFailed) {
         context.err << "quivela graph: the regression cannot be computed for this motion; it is not drawn\n";
     }

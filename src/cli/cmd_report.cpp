@@ -1,4 +1,3 @@
-// quivela report FILE.qvl|ENTRY.json -o OUT.pdf|OUT.png [--size WxH] [--accept yes|no]
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -7,9 +6,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <stdexcept>
 #include <string>
 
+#include "cli/command_files.h"
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/entry_input.h"
@@ -44,33 +44,13 @@ struct ReportOptions {
     bool accept = false;
 };
 
-bool endsWith(const std::string& text, std::string_view suffix)
+ReportOptions parseReportOptions(const CommandWords& words)
 {
-    if (text.size() < suffix.size()) {
-        return false;
-    }
-    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
-
-ReportOptions parseReportOptions(const Arguments& args)
-{
-    const CommandOptions options = parseOptions(args, {"-o", "--size", "--accept"});
-    if (options.plain.size() != 1) {
-        throw UsageError("give one motion: report FILE.qvl|ENTRY.json -o OUT.pdf|OUT.png [--size WxH] "
-                         "[--accept yes|no]");
-    }
     ReportOptions report;
-    report.input = options.plain[0];
-    report.output = options.required("-o");
-    if (endsWith(report.output, ".png")) {
-        report.format = Format::png;
-    } else if (endsWith(report.output, ".pdf")) {
-        report.format = Format::pdf;
-    } else {
-        throw UsageError("-o names a .png or a .pdf file (got '" + report.output + "')");
-    }
-    if (const auto size = options.value("--size")) {
+    report.input = words.arguments[0];
+    report.output = words.required("-o");
+    report.format = outputFormat(words, report.output, {"png", "pdf"}) == "png" ? Format::png : Format::pdf;
+    if (const auto size = words.value("--size")) {
         const auto x = size->find('x');
         if (x == std::string::npos) {
             throw UsageError("--size wants WxH, e.g. 523x367 (got '" + *size + "')");
@@ -78,12 +58,7 @@ ReportOptions parseReportOptions(const Arguments& args)
         report.width = wholeNumber(size->substr(0, x), 1, kLargestSide, "--size width");
         report.height = wholeNumber(size->substr(x + 1), 1, kLargestSide, "--size height");
     }
-    if (const auto accept = options.value("--accept")) {
-        if (*accept != "yes" && *accept != "no") {
-            throw UsageError("--accept needs yes or no");
-        }
-        report.accept = *accept == "yes";
-    }
+    report.accept = words.value("--accept") == "yes";
     return report;
 }
 
@@ -103,7 +78,8 @@ std::array<QImage, 3> drawPrintCopies(Lab& lab, const TextMeasure& measure)
     return copies;
 }
 
-void writePdf(const ReportOptions& options, const QImage& page, const Rectangle& target)
+// The page as the print button prints it, as a PDF file's bytes.
+std::string pdfBytes(const QImage& page, const Rectangle& target)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -113,7 +89,7 @@ void writePdf(const ReportOptions& options, const QImage& page, const Rectangle&
     writer.setCreator(QStringLiteral("Quivela"));
     QPainter painter;
     if (!painter.begin(&writer)) {
-        throw UsageError("cannot write '" + options.output + "'");
+        throw std::runtime_error("the PDF writer does not start");
     }
     // Text on a page: no lossy compression around its letters.
     painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -124,17 +100,31 @@ void writePdf(const ReportOptions& options, const QImage& page, const Rectangle&
         return image == printing::kPageImage ? &page : nullptr;
     });
     if (!painter.end()) {
-        throw UsageError("cannot write '" + options.output + "'");
+        throw std::runtime_error("the PDF writer does not end");
     }
-    writeOutputFile(bytes, options.output);
+    return bytes.toStdString();
 }
 
 } // namespace
 
-int runReport(CliContext& context, const Arguments& args)
+CommandSyntax reportSyntax()
 {
-    const ReportOptions options = parseReportOptions(args);
-    if (const auto refusal = loadMotionOrEntry(context, options.input)) {
+    CommandSyntax syntax{"report", "tables, graphs and conclusions on one page, as the print preview shows it",
+                         {}, {}, {}};
+    motionOrEntryArgument(syntax);
+    syntax.requiredOption("-o", "OUT.pdf|OUT.png", "the page: a PNG as composed, white on black, or a PDF printed as "
+                                                   "the print button prints it (inverted, print size 8, 1200 dpi); "
+                                                   "- for the standard output")
+        .choice("--format", {"png", "pdf"}, "the format when the name does not tell it (-o -, PNG by default)")
+        .option("--size", "WxH", "the preview window's inner size (default 523x367)");
+    acceptOption(syntax);
+    return unitsOption(syntax);
+}
+
+int runReport(CliContext& context, const CommandWords& words)
+{
+    const ReportOptions options = parseReportOptions(words);
+    if (const auto refusal = loadMotionOrEntry(context, options.input, words)) {
         return printRefusal(context, *refusal);
     }
     Lab& lab = context.lab;
@@ -161,15 +151,15 @@ int runReport(CliContext& context, const Arguments& args)
 
     const Rectangle target = printing::printTarget(options.width, options.height, lab.printSize);
     if (options.format == Format::png) {
-        writePngFile(pageImage, options.output);
+        writeOutput(context, options.output, pngBytes(pageImage, options.output));
     } else {
-        writePdf(options, pageImage, target);
+        writeOutput(context, options.output, pdfBytes(pageImage, target));
     }
 
     const MotionRecord& m = lab.motion;
     if (context.json) {
         JsonWriter json(context.out);
-        json.beginObject().key("report").beginObject();
+        json.beginResult().key("report").beginObject();
         json.key("output").value(options.output);
         json.key("format").value(options.format == Format::png ? "png" : "pdf");
         json.key("width").value(options.width);

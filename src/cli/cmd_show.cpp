@@ -1,22 +1,22 @@
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/motion_file_input.h"
-#include "cli/motion_output.h"
+#include "cli/entry_input.h"
 
 namespace quivela::cli {
 
-int runShow(CliContext& context, const Arguments& args)
+CommandSyntax showSyntax()
 {
-    loadMotionArgument(context, singleFileArgument(args, "show"));
-    if (context.json) {
-        JsonWriter json(context.out);
-        json.beginObject().key("motion");
-        writeMotionJson(json, context.lab.motion);
-        json.endObject();
-        context.out << "\n";
-    } else {
-        printMotionText(context.out, context.lab.motion);
-    }
-    return ExitDone;
+    CommandSyntax syntax{"show", "the whole motion: positions, velocities, accelerations, fits", {},
+                         {}, {}};
+    motionFileArgument(syntax);
+    return unitsOption(syntax);
+}
+
+int runShow(CliContext& context, const CommandWords& words)
+{
+    loadMotionArgument(context, words.arguments.front(), words);
+    return printMotion(context);
 }
 
 } // namespace quivela::cli

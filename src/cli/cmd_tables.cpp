@@ -1,6 +1,8 @@
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/motion_file_input.h"
+#include "cli/printable.h"
 #include "motion/tables.h"
 
 namespace quivela::cli {
@@ -14,13 +16,20 @@ void writeRow(JsonWriter& json, const TableRow& row)
 
 } // namespace
 
-// The three pages as the tables window prints them.
-int runTables(CliContext& context, const Arguments& args)
+CommandSyntax tablesSyntax()
 {
-    loadMotionArgument(context, singleFileArgument(args, "tables"));
+    CommandSyntax syntax{"tables", "the three tables of a motion file as the tables window prints them", {}, {}, {}};
+    motionFileArgument(syntax);
+    return unitsOption(syntax);
+}
+
+// The three pages as the tables window prints them.
+int runTables(CliContext& context, const CommandWords& words)
+{
+    loadMotionArgument(context, words.arguments.front(), words);
     if (context.json) {
         JsonWriter json(context.out);
-        json.beginObject().key("tables").beginArray();
+        json.beginResult().key("tables").beginArray();
         for (int page = 0; page < kTablePages; ++page) {
             const MotionTable table = motionTable(context.lab.motion, static_cast<TablePage>(page));
             json.beginObject().key("header");
@@ -36,7 +45,12 @@ int runTables(CliContext& context, const Arguments& args)
         return ExitDone;
     }
     for (int page = 0; page < kTablePages; ++page) {
-        for (const std::string& line : tablePrintLines(motionTable(context.lab.motion, static_cast<TablePage>(page)))) {
+        MotionTable table = motionTable(context.lab.motion, static_cast<TablePage>(page));
+        // A file's cells may hold any byte: shown escaped.
+        for (TableRow& row : table.rows) {
+            row = {printable(row.quantity), printable(row.time)};
+        }
+        for (const std::string& line : tablePrintLines(table)) {
             context.out << line << "\n";
         }
     }

@@ -5,29 +5,34 @@
 
 namespace quivela::cli {
 
-int runTimeLaw(CliContext& context, const Arguments& args)
+CommandSyntax timeLawSyntax()
 {
-    const CommandOptions options = parseOptions(args, {"--s0", "--v0", "--a", "--positions", "--units", "-o"});
-    if (!options.plain.empty()) {
-        throw UsageError("unexpected argument '" + options.plain.front() + "'");
-    }
+    CommandSyntax syntax{"timelaw", "a motion from its time law, as the time-law page makes it",
+                         {}, {}, {}};
+    syntax.requiredOption("--s0", "X", "the initial position, as typed on the page")
+        .requiredOption("--v0", "X", "the initial velocity")
+        .requiredOption("--a", "X", "the acceleration")
+        .option("--positions", "N", "the number of positions, 4 to 99 (default 20)");
+    unitsOption(syntax);
+    return motionOutputOption(syntax);
+}
+
+int runTimeLaw(CliContext& context, const CommandWords& words)
+{
     MotionRecord& record = context.lab.motion;
     EntryPages pages = openEntryPages(record);
-    pages.lawTexts = {options.required("--s0"), options.required("--v0"), options.required("--a")};
-    if (const auto positions = options.value("--positions")) {
+    pages.lawTexts = {words.required("--s0"), words.required("--v0"), words.required("--a")};
+    if (const auto positions = words.value("--positions")) {
         pages.lawPositions = wholeNumber(*positions, kMinLawRows, kMaxLawRows, "--positions");
     }
-    if (const auto units = options.value("--units")) {
-        if (*units != "si" && *units != "cgs") {
-            throw UsageError("--units must be si or cgs (not '" + *units + "')");
-        }
-        pages.si = *units == "si";
+    if (words.value("--units")) {
+        pages.si = siUnits(words);
         record.setUnits(pages.si);
     }
     if (const auto refusal = formulaClick(pages, record, context.lab.language)) {
         return printRefusal(context, *refusal);
     }
-    if (const auto out = options.value("-o")) {
+    if (const auto out = words.value("-o")) {
         saveMotionTo(context, *out);
     }
     return printMotion(context);

@@ -1,50 +1,11 @@
 #include "cli/command_options.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <optional>
 
 namespace quivela::cli {
-
-std::optional<std::string> CommandOptions::value(std::string_view name) const
-{
-    const auto found = values.find(name);
-    if (found == values.end()) {
-        return std::nullopt;
-    }
-    return found->second;
-}
-
-const std::string& CommandOptions::required(std::string_view name) const
-{
-    const auto found = values.find(name);
-    if (found == values.end()) {
-        throw UsageError(std::string(name) + " is required");
-    }
-    return found->second;
-}
-
-CommandOptions parseOptions(const Arguments& args, std::initializer_list<std::string_view> valued)
-{
-    CommandOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.size() < 2 || arg[0] != '-') {
-            options.plain.push_back(arg);
-            continue;
-        }
-        if (std::find(valued.begin(), valued.end(), std::string_view(arg)) == valued.end()) {
-            throw UsageError("unknown option '" + arg + "'");
-        }
-        if (i + 1 >= args.size()) {
-            throw UsageError(arg + " needs a value");
-        }
-        if (!options.values.emplace(arg, args[i + 1]).second) {
-            throw UsageError(arg + " is given twice");
-        }
-        ++i;
-    }
-    return options;
-}
 
 int wholeNumber(const std::string& text, int low, int high, const std::string& what)
 {
@@ -56,5 +17,58 @@ int wholeNumber(const std::string& text, int low, int high, const std::string& w
     }
     return value;
 }
+
+CommandSyntax& motionFileArgument(CommandSyntax& syntax)
+{
+    return syntax.inputArgument("FILE.qvl", "a motion file (- for the standard input)");
+}
+
+CommandSyntax& motionOrEntryArgument(CommandSyntax& syntax)
+{
+    return syntax.inputArgument("FILE.qvl|ENTRY.json",
+                                "a motion file, or page entries (.json) confirmed as OK confirms them; - reads "
+                                "either from the standard input");
+}
+
+CommandSyntax& motionOutputOption(CommandSyntax& syntax)
+{
+    return syntax.option("-o", "OUT.qvl", "save the motion as a motion file (- for the standard output)");
+}
+
+CommandSyntax& unitsOption(CommandSyntax& syntax)
+{
+    return syntax.choice("--units", {"si", "cgs"}, "the units in force: SI (m, s) or cgs (cm, s), the default");
+}
+
+CommandSyntax& acceptOption(CommandSyntax& syntax)
+{
+    return syntax.choice("--accept", {"yes", "no"},
+                         "the answer to the questions about points outside the bands (default no)");
+}
+
+std::string outputFormat(const CommandWords& words, const std::string& name, const std::vector<std::string>& formats)
+{
+    const std::optional<std::string> chosen = words.value("--format");
+    if (name == "-") {
+        return chosen.value_or(formats.front());
+    }
+    const std::size_t dot = name.rfind('.');
+    std::string extension = dot == std::string::npos || name.find('/', dot) != std::string::npos ? "" : name.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (std::find(formats.begin(), formats.end(), extension) == formats.end()) {
+        std::string names;
+        for (std::size_t i = 0; i < formats.size(); ++i) {
+            names.append(i == 0 ? "a ." : " or a .").append(formats[i]);
+        }
+        throw UsageError("-o names " + names + " file (got '" + name + "')");
+    }
+    if (chosen && *chosen != extension) {
+        throw UsageError("--format " + *chosen + " but -o names a ." + extension + " file");
+    }
+    return extension;
+}
+
+bool siUnits(const CommandWords& words) { return words.value("--units") == "si"; }
 
 } // namespace quivela::cli

@@ -1,31 +1,32 @@
 #pragma once
-// Options of one headless command: "--name VALUE" pairs and plain arguments.
-#include <initializer_list>
-#include <map>
-#include <optional>
+// What several commands share: their common options and value checks.
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "cli/cli_context.h"
+#include "cli/command_line.h"
 
 namespace quivela::cli {
 
-struct CommandOptions {
-    std::vector<std::string> plain;
-    std::map<std::string, std::string, std::less<>> values;
-
-    std::optional<std::string> value(std::string_view name) const;
-    // The value of a required option; UsageError when it is missing.
-    const std::string& required(std::string_view name) const;
-};
-
-// Every option named in `valued` takes the next argument as its value (even one
-// that starts with '-', such as a negative number). An unknown option, an
-// option without its value or one given twice throws UsageError.
-CommandOptions parseOptions(const Arguments& args, std::initializer_list<std::string_view> valued);
-
 // A whole number in [low, high]; UsageError naming `what` otherwise.
 int wholeNumber(const std::string& text, int low, int high, const std::string& what);
+
+// The argument of a command that reads a motion file, and of one that also takes page entries.
+CommandSyntax& motionFileArgument(CommandSyntax& syntax);
+CommandSyntax& motionOrEntryArgument(CommandSyntax& syntax);
+// -o OUT.qvl: the motion saved as a motion file.
+CommandSyntax& motionOutputOption(CommandSyntax& syntax);
+// --units si|cgs: the units in force when the motion is made or loaded.
+CommandSyntax& unitsOption(CommandSyntax& syntax);
+// --accept yes|no: the answer to the conclusions' questions.
+CommandSyntax& acceptOption(CommandSyntax& syntax);
+
+// The format of the output `name` ("png", "pdf"...), one of `formats`: told by
+// the name's extension, by --format for "-" (else the first of `formats`).
+// An extension not in `formats`, or one --format contradicts, is UsageError.
+std::string outputFormat(const CommandWords& words, const std::string& name, const std::vector<std::string>& formats);
+
+// The units --units asks for (true: SI), cgs when it is not given.
+bool siUnits(const CommandWords& words);
 
 } // namespace quivela::cli

@@ -1,14 +1,13 @@
 #include "cli/entry_input.h"
 
-#include <filesystem>
-#include <fstream>
-
+#include "cli/command_files.h"
 #include "cli/command_options.h"
 #include "cli/json_reader.h"
 #include "cli/json_writer.h"
 #include "cli/motion_output.h"
 #include "files/motion_file.h"
 #include "motion/manual_entry.h"
+#include "texts/tables_texts.h"
 
 namespace quivela::cli {
 
@@ -17,31 +16,6 @@ namespace {
 using Kind = JsonValue::Kind;
 using GridColumn = EntryPages::GridColumn;
 
-// What a student types for 99 rows is a few kilobytes: never read an unbounded
-// file (a device, a mistaken path) into memory.
-constexpr std::size_t kLargestEntryFile = 1 << 20;
-
-std::string readFile(const std::string& path)
-{
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        throw UsageError("cannot read " + path + ": it is a folder");
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw UsageError("cannot read " + path);
-    }
-    std::string bytes(kLargestEntryFile + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) {
-        throw UsageError("cannot read " + path);
-    }
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kLargestEntryFile) {
-        throw UsageError(path + ": larger than 1 MiB, not an entry file");
-    }
-    return bytes;
-}
 
 // The members of ENTRY.json, each checked as it is taken.
 class EntryFile {
@@ -173,14 +147,19 @@ void typeInto(GridColumn& column, const std::optional<std::vector<std::string>>&
 
 std::optional<Refusal> confirmEntryFile(CliContext& context, const std::string& path)
 {
-    const std::string bytes = readFile(path);
+    return confirmEntryText(context, path, readInputOrFail(context, path, kLargestEntryFile));
+}
+
+std::optional<Refusal> confirmEntryText(CliContext& context, const std::string& path, std::string_view bytes)
+{
+    const std::string name = shownName(context, path);
     JsonValue root;
     try {
         root = parseJson(bytes);
     } catch (const UsageError& e) {
-        throw UsageError(path + ": " + e.what());
+        throw UsageError(name + ": " + e.what());
     }
-    const EntryFile entry(root, path);
+    const EntryFile entry(root, name);
 
     const auto positions = entry.list("positions");
     if (!positions) {
@@ -235,15 +214,17 @@ std::optional<Refusal> confirmEntryFile(CliContext& context, const std::string& 
 
 int printRefusal(CliContext& context, const Refusal& refusal)
 {
+    // When an output has the standard output to itself, the refusal is told beside it.
+    std::ostream& out = context.outputIsStandardOutput ? context.err : context.out;
     if (context.json) {
-        JsonWriter json(context.out);
-        json.beginObject().key("refusal").beginObject();
+        JsonWriter json(out);
+        json.beginResult().key("refusal").beginObject();
         json.key("first").value(refusal.shownFirst());
         json.key("second").value(refusal.shownSecond());
         json.endObject().endObject();
-        context.out << "\n";
+        out << "\n";
     } else {
-        context.out << refusal.shownFirst() << "\n" << refusal.shownSecond() << "\n";
+        out << refusal.shownFirst() << "\n" << refusal.shownSecond() << "\n";
     }
     return ExitRefused;
 }
@@ -254,12 +235,12 @@ int printMotion(CliContext& context)
     motion.takeSourceRowCount();
     if (context.json) {
         JsonWriter json(context.out);
-        json.beginObject().key("motion");
+        json.beginResult().key("motion");
         writeMotionJson(json, motion);
         json.endObject();
         context.out << "\n";
     } else {
-        printMotionText(context.out, motion);
+        printMotionText(context.out, motion, context.lab.language);
     }
     return ExitDone;
 }
@@ -268,9 +249,7 @@ void saveMotionTo(CliContext& context, const std::string& path)
 {
     MotionRecord& motion = context.lab.motion;
     motion.takeSourceRowCount();
-    if (files::saveMotionFile(motion, motion.rowCount, path) != files::MotionFileProblem::None) {
-        throw UsageError("cannot write " + path);
-    }
+    writeOutput(context, path, files::encodeMotionFile(motion, motion.rowCount), texts::kCannotSaveFile);
 }
 
 } // namespace quivela::cli

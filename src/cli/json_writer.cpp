@@ -101,6 +101,12 @@ void JsonWriter::separate()
     }
 }
 
+JsonWriter& JsonWriter::beginResult()
+{
+    beginObject();
+    return key("schema").value(kJsonSchema);
+}
+
 JsonWriter& JsonWriter::beginObject()
 {
     separate();

@@ -8,10 +8,16 @@
 
 namespace quivela::cli {
 
+// The layout of the results; raised when a key changes meaning or goes away
+// (a new key leaves it as it is).
+inline constexpr int kJsonSchema = 1;
+
 class JsonWriter {
 public:
     explicit JsonWriter(std::ostream& out) : out_(out) {}
 
+    // The object of a whole result: opened with its "schema" version (docs/json.md).
+    JsonWriter& beginResult();
     JsonWriter& beginObject();
     JsonWriter& endObject();
     JsonWriter& beginArray();

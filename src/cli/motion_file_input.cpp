@@ -3,45 +3,76 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cli/command_files.h"
+#include "cli/command_options.h"
 #include "cli/entry_input.h"
-
 #include "files/file_messages.h"
 #include "files/motion_file.h"
+#include "texts/command_line_texts.h"
 
 namespace quivela::cli {
 
-void loadMotionArgument(CliContext& context, const std::string& path)
+namespace {
+
+// Page entries are a JSON object; a motion file made by the program starts
+// with a length byte of 0 to 9, never with "{" (nor a blank or a byte-order mark).
+bool holdsEntries(std::string_view bytes)
 {
-    const files::MotionFileStatus problem = files::loadMotionFile(context.lab.motion, path);
-    if (problem != files::MotionFileProblem::None) {
-        const files::MessageLines lines = files::loadFailureMessage(path, problem, context.lab.language);
-        throw UsageError(lines.first + ": " + lines.second);
+    const std::size_t start = bytes.find_first_not_of(" \t\r\n");
+    return start != std::string_view::npos && (bytes[start] == '{' || bytes.substr(start).starts_with("\xEF\xBB\xBF"));
+}
+
+void applyMotion(CliContext& context, const std::string& path, const files::FileBytes& input)
+{
+    const files::MotionFileStatus status = files::loadMotionBytes(context.lab.motion, input);
+    if (!status.ok()) {
+        const files::MessageLines lines =
+            files::loadFailureMessage(shownName(context, path), status, context.lab.language);
+        throw UsageError(lines.first + text(texts::kCauseSeparator, context.lab.language) + lines.second);
     }
     context.lab.motion.takeSourceRowCount();
 }
 
-std::optional<Refusal> loadMotionOrEntry(CliContext& context, const std::string& path)
+std::optional<Refusal> applyEntries(CliContext& context, const std::string& path, std::string_view bytes)
 {
+    auto refusal = confirmEntryText(context, path, bytes);
+    if (!refusal) {
+        context.lab.motion.takeSourceRowCount();
+    }
+    return refusal;
+}
+
+} // namespace
+
+void loadMotionArgument(CliContext& context, const std::string& path, const CommandWords& words)
+{
+    context.lab.motion.setUnits(siUnits(words));
+    applyMotion(context, path, readInput(context, path, files::kLargestMotionFile));
+}
+
+std::optional<Refusal> loadMotionOrEntry(CliContext& context, const std::string& path, const CommandWords& words)
+{
+    context.lab.motion.setUnits(siUnits(words));
+    if (path == "-") {
+        // Entries may be longer than a motion file: read as much as either takes.
+        files::FileBytes input = readInput(context, path, kLargestEntryFile);
+        if (input.cause == files::FileCause::None && holdsEntries(input.bytes)) {
+            return applyEntries(context, path, input.bytes);
+        }
+        if (input.bytes.size() > files::kLargestMotionFile) {
+            input = {files::FileCause::TooLarge, {}};
+        }
+        applyMotion(context, path, input);
+        return std::nullopt;
+    }
     std::string lower = path;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower.ends_with(".json")) {
-        auto refusal = confirmEntryFile(context, path);
-        if (!refusal) {
-            context.lab.motion.takeSourceRowCount();
-        }
-        return refusal;
+        return applyEntries(context, path, readInputOrFail(context, path, kLargestEntryFile));
     }
-    loadMotionArgument(context, path);
+    applyMotion(context, path, readInput(context, path, files::kLargestMotionFile));
     return std::nullopt;
-}
-
-const std::string& singleFileArgument(const Arguments& args, const char* command)
-{
-    if (args.size() != 1 || (args[0].size() > 1 && args[0][0] == '-')) {
-        throw UsageError(std::string("usage: quivela ") + command + " FILE.qvl");
-    }
-    return args[0];
 }
 
 } // namespace quivela::cli

@@ -5,7 +5,9 @@
 #include <iomanip>
 #include <string>
 
+#include "cli/printable.h"
 #include "motion/numbers.h"
+#include "texts/command_line_texts.h"
 
 namespace quivela::cli {
 
@@ -49,18 +51,15 @@ void writeFit(JsonWriter& json, const char* name, const FitResult& fit)
 
 } // namespace
 
+std::size_t sourceIndex(const MotionRecord& motion)
+{
+    return motion.sourceFile ? 3 : motion.sourceSimulation ? 2 : motion.sourceTimeLaw ? 1 : 0;
+}
+
 const char* motionSource(const MotionRecord& motion)
 {
-    if (motion.sourceFile) {
-        return "file";
-    }
-    if (motion.sourceSimulation) {
-        return "simulation";
-    }
-    if (motion.sourceTimeLaw) {
-        return "timeLaw";
-    }
-    return "manual";
+    static constexpr const char* kNames[] = {"manual", "timeLaw", "simulation", "file"};
+    return kNames[sourceIndex(motion)];
 }
 
 void writeMotionJson(JsonWriter& json, const MotionRecord& m)
@@ -128,11 +127,9 @@ void writeMotionJson(JsonWriter& json, const MotionRecord& m)
     json.endObject();
 }
 
-void printMotionText(std::ostream& out, const MotionRecord& m)
+void printMotionText(std::ostream& out, const MotionRecord& m, int language)
 {
     struct Table {
-        const char* title;
-        const char* quantity;
         MotionColumn value;
         MotionColumn error;
         MotionColumn time;
@@ -141,40 +138,52 @@ void printMotionText(std::ostream& out, const MotionRecord& m)
         int shortBy;
     };
     const std::array<Table, 3> tables{{
-        {"Positions", "s", MotionColumn::position, MotionColumn::positionError, MotionColumn::time,
-         MotionColumn::timeError, m.lengthUnit, 0},
-        {"Velocities", "v", MotionColumn::velocity, MotionColumn::velocityError, MotionColumn::velocityTime,
+        {MotionColumn::position, MotionColumn::positionError, MotionColumn::time, MotionColumn::timeError,
+         m.lengthUnit, 0},
+        {MotionColumn::velocity, MotionColumn::velocityError, MotionColumn::velocityTime,
          MotionColumn::velocityTimeError, m.velocityUnit, 1},
-        {"Accelerations", "a", MotionColumn::acceleration, MotionColumn::accelerationError,
-         MotionColumn::accelerationTime, MotionColumn::accelerationTimeError, m.accelerationUnit, 2},
+        {MotionColumn::acceleration, MotionColumn::accelerationError, MotionColumn::accelerationTime,
+         MotionColumn::accelerationTimeError, m.accelerationUnit, 2},
     }};
-    static constexpr std::ptrdiff_t kValueWidth = 22;
-    auto padded = [](const std::string& text) {
-        const auto width = static_cast<std::ptrdiff_t>(charCount(text));
-        return text + std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(1, kValueWidth - width)), ' ');
+    auto padded = [](const std::string& text, std::ptrdiff_t width) {
+        const auto used = static_cast<std::ptrdiff_t>(charCount(text));
+        return text + std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(1, width - used)), ' ');
     };
-    out << "Motion of " << static_cast<int>(m.rowCount) << " positions, source " << motionSource(m) << ", "
-        << (m.dataConfirmed ? "confirmed" : "not confirmed") << "\n";
-    for (const auto& table : tables) {
-        out << "\n" << table.title << "\n";
-        out << "  " << std::setw(3) << "#" << "  " << padded(std::string(table.quantity) + " " + table.unit)
-            << "t (s)\n";
+    // A file's cells may hold any byte: shown escaped, on their own line.
+    auto cell = [&m](MotionColumn column, int row) { return printable(m.text(column, row)); };
+    static constexpr std::ptrdiff_t kValueWidth = 22;
+
+    std::string heading = text(texts::kShowHeading, language);
+    const std::string sourceName = text(texts::kShowSources[sourceIndex(m)], language);
+    const std::string confirmed = text(m.dataConfirmed ? texts::kShowConfirmed : texts::kShowNotConfirmed, language);
+    for (const std::string& part : {std::to_string(static_cast<int>(m.rowCount)), sourceName, confirmed}) {
+        heading.replace(heading.find('%'), 2, part);
+    }
+    out << heading << "\n";
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const Table& table = tables[t];
+        out << "\n" << text(texts::kShowTableTitles[t], language) << "\n";
+        out << "  " << std::setw(3) << "#" << "  "
+            << padded(text(texts::kShowSymbols[t], language) + " " + table.unit, kValueWidth)
+            << text(texts::kShowTimeSymbol, language) << " (s)\n";
         const int rows = filledRows(m, table.shortBy);
         for (int r = 1; r <= rows; ++r) {
-            out << "  " << std::setw(3) << r << "  " << padded(m.text(table.value, r) + m.text(table.error, r))
-                << m.text(table.time, r) << m.text(table.timeError, r) << "\n";
+            out << "  " << std::setw(3) << r << "  " << padded(cell(table.value, r) + cell(table.error, r), kValueWidth)
+                << cell(table.time, r) << cell(table.timeError, r) << "\n";
         }
     }
-    auto fitLine = [&](const char* name, const FitResult& fit) {
-        out << "  " << std::left << std::setw(22) << name << std::right << "c0 = " << formatNumber(fit.c0)
-            << "  c1 = " << formatNumber(fit.c1) << "  c2 = " << formatNumber(fit.c2)
-            << "  score = " << formatNumber(fit.score) << "\n";
+    const std::string score = text(texts::kShowScore, language);
+    auto fitLine = [&](std::size_t index, const FitResult& fit) {
+        out << "  " << padded(text(texts::kShowFitNames[index], language), kValueWidth) << "c0 = " << formatNumber(fit.c0)
+            << "  c1 = " << formatNumber(fit.c1) << "  c2 = " << formatNumber(fit.c2) << "  " << score << " = "
+            << formatNumber(fit.score) << "\n";
     };
-    out << "\nFits" << (m.fitFailed ? " (a fit met a singular system)" : "") << "\n";
-    fitLine("positionParabolaFit", m.positionParabolaFit);
-    fitLine("positionLineFit", m.positionLineFit);
-    fitLine("velocityLineFit", m.velocityLineFit);
-    fitLine("accelerationLineFit", m.accelerationLineFit);
+    out << "\n" << text(texts::kShowFits, language) << (m.fitFailed ? text(texts::kShowFitFailed, language) : "")
+        << "\n";
+    fitLine(0, m.positionParabolaFit);
+    fitLine(1, m.positionLineFit);
+    fitLine(2, m.velocityLineFit);
+    fitLine(3, m.accelerationLineFit);
 }
 
 } // namespace quivela::cli

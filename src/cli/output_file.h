@@ -1,15 +1,12 @@
 #pragma once
-// Pictures and pages the headless tool writes: all or nothing. A write that
-// fails part-way (a full disk) leaves an existing file as it was and is reported.
-#include <QByteArray>
+// Pictures the headless tool writes, as bytes for writeOutput.
 #include <QImage>
 
 #include <string>
 
 namespace quivela::cli {
 
-// Both throw UsageError "cannot write 'path'" unless every byte is written.
-void writeOutputFile(const QByteArray& bytes, const std::string& path);
-void writePngFile(const QImage& image, const std::string& path);
+// The PNG of `image`; UsageError naming `path` if it cannot be made.
+std::string pngBytes(const QImage& image, const std::string& path);
 
 } // namespace quivela::cli

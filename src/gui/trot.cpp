@@ -2,6 +2,7 @@
 #include "gui/qt_text.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -237,6 +238,16 @@ void Trot::endSplash()
     });
     clockTick();
     scheduleClock();
+
+    if (!fileToLoad_.isEmpty()) {
+        // Once the frame shows, so that the tables or the load's message come over it.
+        QTimer::singleShot(0, this, [this, path = std::exchange(fileToLoad_, QString())] {
+            guarded(this, [this, &path] {
+                hideBackground();
+                loadMotionFromFile(*this, path);
+            });
+        });
+    }
 }
 
 QMenu* Trot::addSubmenu(QWidget* container, const char* name, int helpContext)

@@ -50,6 +50,8 @@ public:
     // maximised, the menu shows in the language in force and the clock starts.
     void endSplash();
     bool isSplashRunning() const { return splash_ != nullptr; }
+    // A motion file named on the command line: loaded as File → Load does once the splash ends.
+    void loadAfterSplash(const QString& path) { fileToLoad_ = path; }
 
     // Closes every tool window, then shows the clock and the rail picture at once.
     void closeAll();
@@ -96,6 +98,8 @@ private:
     bool closingAll_ = false;               // every tool window is being closed
     bool activating_ = false;               // a tool window runs its activation
     bool quietActivation_ = false;          // ... handed on by one that closed itself
+
+    QString fileToLoad_;
 
     int splashTicks_ = 0;
     QLabel* splash_ = nullptr;

@@ -48,7 +48,7 @@ TEST_F(ConcludeTest, AcceptedMissIsUniform)
 {
     const BinaryRun run = runQuivela("--lang it --json conclude " + path_ + " --accept yes");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(contains(run.out, R"j({"motion":{"rowCount":6,"source":"file")j")) << run.out;
+    EXPECT_TRUE(contains(run.out, R"j({"schema":1,"motion":{"rowCount":6,"source":"file")j")) << run.out;
     EXPECT_TRUE(contains(run.out, R"j("conclusions":{"motionKind":1,)j")) << run.out;
     EXPECT_TRUE(contains(run.out, R"j("labels":["Il moto è un moto uniforme","LEGGI del MOTO",)j"
                                   R"j("v = cost                  v  = ( 3)(cm/s)",)j"
@@ -93,10 +93,10 @@ TEST_F(ConcludeTest, BadUsageAndUnusableInput)
         const char* message;
     };
     const std::string missing = testing::TempDir() + "no_such_motion.qvl";
-    for (const Bad& bad : {Bad{"conclude " + missing + ".json", "cannot"},
-                           Bad{"conclude " + path_ + " --accept maybe", "--accept needs yes or no"},
-                           Bad{"conclude", "give a motion"}, Bad{"conclude " + missing, "no such file"},
-                           Bad{"conclude " + path_ + " " + path_, "one too many"},
+    for (const Bad& bad : {Bad{"conclude " + missing + ".json", "no_such_motion.qvl.json”: no such file"},
+                           Bad{"conclude " + path_ + " --accept maybe", "--accept needs yes or no (not 'maybe')"},
+                           Bad{"conclude", "missing FILE.qvl|ENTRY.json"}, Bad{"conclude " + missing, "no such file"},
+                           Bad{"conclude " + path_ + " " + path_, "unexpected argument"},
                            Bad{"conclude " + path_ + " --accept yes --accept no", "--accept is given twice"}}) {
         const BinaryRun run = runQuivela(bad.args);
         EXPECT_EQ(run.status, 2) << bad.args;
@@ -121,7 +121,7 @@ TEST(ConcludeEntryTest, EntriesAreConfirmedThenClassified)
     std::ofstream(refused) << R"({ "positions": ["0","2","2","5"] })";
     const BinaryRun refusal = runQuivela("--lang en --json conclude " + refused);
     EXPECT_EQ(refusal.status, 3);
-    EXPECT_EQ(refusal.out, R"({"refusal":{"first":"incongruity on the spaces","second":""}})" "\n");
+    EXPECT_EQ(refusal.out, R"({"schema":1,"refusal":{"first":"incongruity on the spaces","second":""}})" "\n");
     std::remove(entry.c_str());
     std::remove(refused.c_str());
 }

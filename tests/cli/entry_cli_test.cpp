@@ -49,7 +49,7 @@ TEST_F(EntryCliTest, ConfirmsAnEntryAsTheWindowDoes)
 {
     const BinaryRun run = runQuivela("--json confirm " + entry("e.json", kExample));
     ASSERT_EQ(run.status, 0) << run.err;
-    expectHas(run.out, R"({"motion":{"rowCount":8,"source":"manual","dataConfirmed":true,)");
+    expectHas(run.out, R"({"schema":1,"motion":{"rowCount":8,"source":"manual","dataConfirmed":true,)");
     expectHas(run.out, R"("positionError":{"text":[" ± 0.5"," ± 0.5",)");
     expectHas(run.out, R"("timeError":{"text":[" ± 0.00"," ± 0.02"," ± 0.04",)");
     expectHas(run.out, R"("velocity":{"text":["1.00","3.00","5.00","7.00","9.00","11.00","13.00"],)");
@@ -116,7 +116,7 @@ TEST_F(EntryCliTest, RefusalsPrintTheirTwoLines)
     const BinaryRun json = runQuivela("--lang it --json confirm " + entry("m3.json", R"({"positions":["0.3","1","4"]})"));
     EXPECT_EQ(json.status, 3);
     EXPECT_EQ(json.out,
-              "{\"refusal\":{\"first\":\"incongruenza dell'errore sulla distanza della\",\"second\":\"1° posizione\"}}\n");
+              "{\"schema\":1,\"refusal\":{\"first\":\"incongruenza dell'errore sulla distanza della\",\"second\":\"1° posizione\"}}\n");
 }
 
 TEST_F(EntryCliTest, MalformedEntriesNameTheProblem)
@@ -143,7 +143,7 @@ TEST_F(EntryCliTest, MalformedEntriesNameTheProblem)
         {R"({"positions":["0","1","4"]} x)", "unexpected text after the end of the document"},
         {std::string(200, '[') + std::string(200, ']'), "nested too deeply"},
         {R"({"positions":["0","1","4"],"a\nb":1})", "unknown key \"a\\nb\"\n"},
-        {R"({"positions":["0","1","4"]})" + std::string(1 << 20, ' '), "larger than 1 MiB, not an entry file"},
+        {R"({"positions":["0","1","4"]})" + std::string(1 << 20, ' '), "bad.json”: file too large"},
     };
     std::string hundred = "{\"positions\":[";
     for (int i = 0; i < 100; ++i) {
@@ -160,7 +160,7 @@ TEST_F(EntryCliTest, MalformedEntriesNameTheProblem)
     }
     const BinaryRun missing = runQuivela("confirm '" + path("none.json") + "'");
     EXPECT_EQ(missing.status, 2);
-    expectHas(missing.err, "cannot read");
+    expectHas(missing.err, "Cannot read “" + path("none.json") + "”: no such file");
     const BinaryRun folder = runQuivela("confirm '" + dir_.string() + "'");
     EXPECT_EQ(folder.status, 2);
     expectHas(folder.err, "it is a folder");
@@ -170,7 +170,7 @@ TEST_F(EntryCliTest, TimeLaw)
 {
     const BinaryRun run = runQuivela("--json timelaw --s0 0 --v0 2 --a 0 --positions 4 --units si");
     ASSERT_EQ(run.status, 0) << run.err;
-    expectHas(run.out, R"({"motion":{"rowCount":4,"source":"timeLaw","dataConfirmed":true,"accelerationsNonZero":false,)");
+    expectHas(run.out, R"({"schema":1,"motion":{"rowCount":4,"source":"timeLaw","dataConfirmed":true,"accelerationsNonZero":false,)");
     expectHas(run.out, R"("position":{"text":["0.00","2.00","4.00","6.00"],)");
     expectHas(run.out, R"("time":{"text":["0","1","2","3"],)");
     expectHas(run.out, R"("velocityTime":{"text":["0.0","1.0","2.0"],)");
@@ -190,10 +190,10 @@ TEST_F(EntryCliTest, TimeLaw)
              {"timelaw --s0 0 --v0 1", "--a is required"},
              {"timelaw --s0 0 --v0 1 --a 1 --positions 3", "--positions must be a whole number from 4 to 99"},
              {"timelaw --s0 0 --v0 1 --a 1 --positions x", "--positions must be a whole number from 4 to 99"},
-             {"timelaw --s0 0 --v0 1 --a 1 --units mks", "--units must be si or cgs"},
+             {"timelaw --s0 0 --v0 1 --a 1 --units mks", "--units needs si or cgs (not 'mks')"},
              {"timelaw --s0 0 --v0 1 --a 1 --speed 3", "unknown option '--speed'"},
              {"timelaw --s0 0 --v0 1 --a", "--a needs a value"},
-             {"confirm", "give one ENTRY.json"},
+             {"confirm", "missing ENTRY.json"},
          }) {
         const BinaryRun bad = runQuivela(args);
         EXPECT_EQ(bad.status, 2) << args;
@@ -220,7 +220,7 @@ TEST_F(EntryCliTest, SavesTheMotionFile)
 
     const BinaryRun unwritable = runQuivela("timelaw --s0 1 --v0 1 --a 1 -o '" + path("no/such/dir.qvl") + "'");
     EXPECT_EQ(unwritable.status, 2);
-    expectHas(unwritable.err, "cannot write");
+    expectHas(unwritable.err, "Cannot save “" + path("no/such/dir.qvl") + "”: no such folder");
     EXPECT_EQ(unwritable.out, "");
 }
 

@@ -66,7 +66,7 @@ TEST_F(GraphCliTest, BadUsageAndUnreadableInput)
     };
     const std::string file = path("motion.qvl");
     const Bad cases[] = {
-        {"graph s-t " + file, "-o OUT.png is required"},
+        {"graph s-t " + file, "-o is required"},
         {"graph x-t " + file + " -o " + path("x.png"), "unknown graph 'x-t'"},
         {"graph s-t " + file + " -o " + path("x.png") + " --size 0x10", "--size wants WxH"},
         {"graph s-t " + file + " -o " + path("x.png") + " --size big", "--size wants WxH"},
@@ -74,11 +74,13 @@ TEST_F(GraphCliTest, BadUsageAndUnreadableInput)
         {"graph s-t " + file + " -o " + path("x.png") + " --manual 300,0", "SHIFT runs from -212 to 212"},
         {"graph s-t " + file + " -o " + path("x.png") + " --manual 1", "--manual wants SHIFT,ROTATION"},
         {"graph s-t " + path("absent.qvl") + " -o " + path("x.png"), "no such file"},
-        {"graph s-t " + file + " -o " + path("no/such/dir/x.png"), "cannot write"},
-        {"graph s-t " + file + " -o " + path(""), "cannot write"},
+        {"graph s-t " + file + " -o " + path("no/such/dir/x.png"), "no/such/dir/x.png”: no such folder"},
+        {"graph s-t " + file + " -o " + path(""), "-o names a .png file"},
+        {"graph s-t " + file + " -o " + path("x.svg"), "-o names a .png file (got '"},
+        {"graph s-t " + file + " -o " + path("x.png.jpg"), "-o names a .png file (got '"},
         {"graph s-t " + file + " -o " + path("x.png") + " -o " + path("y.png"), "-o is given twice"},
         {"graph s-t " + file + " -o " + path("x.png") + " --size 9x9 --size 10x10", "--size is given twice"},
-        {"graph s-t", "give the graph"},
+        {"graph s-t", "missing FILE.qvl"},
     };
     for (const Bad& bad : cases) {
         const BinaryRun run = runQuivela(bad.args);

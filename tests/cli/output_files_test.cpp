@@ -61,11 +61,9 @@ TEST(OutputFilesTest, AWriteThatFailsPartWayKeepsTheOldFileAndSaysSo)
             run = runQuivela(args + out.string());
         }
         EXPECT_EQ(run.status, 2) << name << ": " << run.out;
-        // Motion files are named bare, pictures and pages in quotes.
-        const std::string quote = name == "m.qvl" ? "" : "'";
-        std::string message = "quivela ";
-        message.append(c.command).append(": cannot write ").append(quote).append(out.string()).append(quote);
-        EXPECT_EQ(run.err, message + "\n");
+        // A motion file is saved, pictures and pages are written; the limit makes the file too large.
+        const std::string verb = name == "m.qvl" ? ": Cannot save “" : ": Cannot write “";
+        EXPECT_EQ(run.err, "quivela " + c.command + verb + out.string() + "”: file too large\n");
         EXPECT_EQ(readWholeFile(out.string()), old) << name;
         // Nothing is left behind beside it.
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << name;

@@ -108,10 +108,12 @@ TEST_F(ReportCliTest, RefusalAndBadUsage)
         {"report " + entry + " -o " + path("x.png") + " --size 500", "--size wants WxH"},
         {"report " + entry + " -o " + path("x.png") + " --size 500x9999", "--size height must be"},
         {"report " + entry + " -o " + path("x.png") + " --accept maybe", "--accept needs yes or no"},
-        {"report " + entry + " " + entry + " -o " + path("x.png"), "give one motion"},
+        {"report " + entry + " " + entry + " -o " + path("x.png"), "unexpected argument"},
         {"report " + path("absent.qvl") + " -o " + path("x.png"), "no such file"},
-        {"report " + entry + " -o " + path("no/such/dir/x.png"), "cannot write"},
-        {"report " + entry + " -o " + path("no/such/dir/x.pdf"), "cannot write"},
+        {"report " + entry + " -o " + path("no/such/dir/x.png"), "x.png”: no such folder"},
+        {"report " + entry + " -o " + path("no/such/dir/x.pdf"), "x.pdf”: no such folder"},
+        {"report " + entry + " -o " + path("x.svg"), "-o names a .png or a .pdf file"},
+        {"report " + entry + " -o " + path("x.pdf") + " --format png", "--format png but -o names a .pdf file"},
     };
     for (const Bad& bad : cases) {
         const BinaryRun run = runQuivela(bad.args);

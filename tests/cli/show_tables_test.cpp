@@ -61,7 +61,7 @@ TEST(ShowTablesTest, ShowPrintsTheSameRowsAndTheFileRowCount)
 
     const BinaryRun json = runQuivela("--json show " + sample("uniform.qvl"));
     ASSERT_EQ(json.status, 0) << json.err;
-    for (const char* part : {"{\"motion\":{\"rowCount\":10,\"source\":\"file\",\"dataConfirmed\":true",
+    for (const char* part : {"{\"schema\":1,\"motion\":{\"rowCount\":10,\"source\":\"file\",\"dataConfirmed\":true",
                              "\"accelerationsNonZero\":false", "\"positionError\":{\"text\":[\" ± 0.5\""}) {
         EXPECT_NE(json.out.find(part), std::string::npos) << part << "\n" << json.out;
     }

@@ -19,7 +19,7 @@ TEST(SimulateCliTest, UniformRunRecordsThirteenPositionsAndSavesThem)
     const BinaryRun run = runQuivela("--json simulate --v 10 --a 0 --s0 0 -o '" + file + "'");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    expectHas(run.out, R"({"motion":{"rowCount":13,"source":"simulation","dataConfirmed":true,)"
+    expectHas(run.out, R"({"schema":1,"motion":{"rowCount":13,"source":"simulation","dataConfirmed":true,)"
                        R"("accelerationsNonZero":false,"fitFailed":false,)");
     expectHas(run.out, R"j("units":{"length":"(cm)","velocity":"(cm/s)","acceleration":"(cm/s²)"})j");
     expectHas(run.out, R"("position":{"text":["0.00","10.00","20.00","30.00","40.00","50.00","60.00","70.00",)"
@@ -73,7 +73,7 @@ TEST(SimulateCliTest, StillCartIsRefusedInTheLanguageInForce)
     const BinaryRun json = runQuivela("--lang en --json simulate --v 0 --a 0 --s0 0");
     EXPECT_EQ(json.status, 3);
     EXPECT_EQ(json.out,
-              R"({"refusal":{"first":"no motion recorded","second":"fewer than 4 positions: cart at rest"}})"
+              R"({"schema":1,"refusal":{"first":"no motion recorded","second":"fewer than 4 positions: cart at rest"}})"
               "\n");
 }
 
@@ -95,7 +95,7 @@ TEST(SimulateCliTest, BadUsageNamesTheProblem)
              Bad{"simulate --v 10 --a 0 --s0 0 --client-height x", "--client-height must be a whole number"},
              Bad{"simulate --v 10 --a 0 --s0 0 --speed 3", "unknown option '--speed'"},
              Bad{"simulate --v 10 --a 0 --s0 0 extra", "unexpected argument 'extra'"},
-             Bad{"simulate --v 10 --a 0 --s0 0 -o /nonexistent-dir/run.qvl", "cannot write /nonexistent-dir/run.qvl"},
+             Bad{"simulate --v 10 --a 0 --s0 0 -o /nonexistent-dir/run.qvl", "Cannot save “/nonexistent-dir/run.qvl”: no such folder"},
          }) {
         const BinaryRun run = runQuivela(bad.args);
         EXPECT_EQ(run.status, 2) << bad.args;

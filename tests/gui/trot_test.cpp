@@ -17,7 +17,9 @@
 #include <iterator>
 #include <memory>
 
+#include "../core/support/motions.h"
 #include "errors.h"
+#include "files/motion_file.h"
 #include "gui/dialogs.h"
 #include "gui/file_commands.h"
 #include "gui/help_window.h"
@@ -50,6 +52,18 @@ bool allAvailable(const Lab& lab)
         }
     }
     return true;
+}
+
+// Every message window's two lines are added to `seen`, and the window is closed with OK.
+void collectMessages(QStringList& seen)
+{
+    gui::setModalHook([&seen](QDialog& dialog) -> std::optional<int> {
+        if (auto* message = qobject_cast<gui::Tsola*>(&dialog)) {
+            seen << message->Label1->text() << message->Label2->text();
+            message->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        }
+        return dialog.result();
+    });
 }
 
 std::string fileBytes(const char* path)
@@ -93,6 +107,7 @@ private slots:
     void settingsFileWrittenAtCloseOnlyWhenChanged();
     void damagedSettingsFileKeepsTheDefault();
     void aSettingsLinkIsLeftAloneWithAMessage();
+    void aFileNamedAtStartIsLoadedOnceTheFrameShows();
 
 private:
     // A Trot past its splash whose tool windows are probes.
@@ -711,13 +726,7 @@ void TrotTest::aSettingsLinkIsLeftAloneWithAMessage()
     QVERIFY(QFile::link(QStringLiteral("victim"), QStringLiteral("Quivela.cfg")));
     QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
     QStringList seen;
-    gui::setModalHook([&](QDialog& dialog) -> std::optional<int> {
-        if (auto* message = qobject_cast<gui::Tsola*>(&dialog)) {
-            seen << message->Label1->text() << message->Label2->text();
-            message->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
-        }
-        return dialog.result();
-    });
+    collectMessages(seen);
     {
         auto trot = runningTrot();
         QCOMPARE(int(lab_.printSize), 8);
@@ -728,6 +737,36 @@ void TrotTest::aSettingsLinkIsLeftAloneWithAMessage()
     QVERIFY(QFileInfo(QStringLiteral("Quivela.cfg")).isSymLink());
     QCOMPARE(seen, (QStringList{QStringLiteral("Taille d'impression non gardée"),
                                 QStringLiteral("Quivela.cfg: c'est un lien")}));
+}
+
+// quivela FILE.qvl: the load of File → Load, once the splash is over, its message included.
+void TrotTest::aFileNamedAtStartIsLoadedOnceTheFrameShows()
+{
+    QStringList seen;
+    collectMessages(seen);
+    QCOMPARE(files::saveMotionFile(test::squaresMotion(10), 10, "ten.qvl"), files::MotionFileProblem::None);
+    for (const QString& name : {QStringLiteral("ten.qvl"), QStringLiteral("absent.qvl")}) {
+        lab_ = Lab{};
+        seen.clear();
+        gui::Trot trot(lab_);
+        trot.setToolWindowFactory([](WindowKind kind, gui::Shell& shell) -> gui::ToolWindow* {
+            return new ProbeWindow(shell, kind);
+        });
+        trot.loadAfterSplash(name);
+        trot.show();
+        QTest::qWait(50);
+        QVERIFY(!lab_.motion.sourceFile); // not during the splash
+        trot.endSplash();
+        if (name == QStringLiteral("ten.qvl")) {
+            QTRY_VERIFY(trot.toolWindow(WindowTables) != nullptr);
+            QVERIFY(lab_.motion.sourceFile);
+            QCOMPARE(int(lab_.motion.fileRowCount), 10);
+            QVERIFY(seen.isEmpty());
+        } else {
+            QTRY_COMPARE(seen, (QStringList{QStringLiteral("Cannot load “absent.qvl”"), QStringLiteral("no such file")}));
+            QVERIFY(trot.toolWindow(WindowTables) == nullptr);
+        }
+    }
 }
 
 QTEST_MAIN(TrotTest)

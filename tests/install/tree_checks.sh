@@ -27,6 +27,9 @@ expected_files() {
   for page in "$SOURCE_DIR"/samples/*.qvl; do echo "share/quivela/samples/$(basename "$page")"; done
   echo share/doc/quivela/copyright
   echo share/doc/quivela/changelog.gz
+  echo share/doc/quivela/json.md
+  echo share/man/man1/quivela.1.gz
+  echo share/bash-completion/completions/quivela
 }
 
 # The width and height of a PNG, from its header.

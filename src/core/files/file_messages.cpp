@@ -23,26 +23,16 @@ std::string reason(const MotionFileStatus& status, int language)
     return {};
 }
 
-std::string withName(const TriText& pattern, std::string_view fileName, int language)
-{
-    std::string line = text(pattern, language);
-    const std::size_t at = line.find("%1");
-    if (at != std::string::npos) {
-        line.replace(at, 2, fileName);
-    }
-    return line;
-}
-
 } // namespace
 
 MessageLines loadFailureMessage(std::string_view fileName, const MotionFileStatus& status, int language)
 {
-    return {withName(texts::kCannotLoadFile, fileName, language), reason(status, language)};
+    return {textWith(texts::kCannotLoadFile, language, fileName), reason(status, language)};
 }
 
 MessageLines saveFailureMessage(std::string_view fileName, const MotionFileStatus& status, int language)
 {
-    return {withName(texts::kCannotSaveFile, fileName, language), reason(status, language)};
+    return {textWith(texts::kCannotSaveFile, language, fileName), reason(status, language)};
 }
 
 MessageLines settingsNotKeptMessage(std::string_view fileName, FileCause cause, int language)

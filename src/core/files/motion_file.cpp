@@ -117,8 +117,12 @@ void applyLoadedRows(MotionRecord& m, const std::vector<MotionFileRow>& rows)
 
 MotionFileStatus loadMotionFile(MotionRecord& motion, const std::string& path)
 {
-    // More than 100 records is refused anyway: never read an unbounded file.
-    const FileBytes file = readInputFile(path, (kMotionRows + 1) * kRecordSize);
+    // Never read an unbounded file.
+    return loadMotionBytes(motion, readInputFile(path, kLargestMotionFile));
+}
+
+MotionFileStatus loadMotionBytes(MotionRecord& motion, const FileBytes& file)
+{
     if (file.cause == FileCause::TooLarge) {
         return {MotionFileProblem::TooManyRecords, FileCause::None};
     }

@@ -58,7 +58,14 @@ DecodedMotionFile decodeMotionFile(std::string_view bytes);
 // previous motion are dropped and the graphs rescale.
 void applyLoadedRows(MotionRecord& motion, const std::vector<MotionFileRow>& rows);
 
-// Reads and applies a file; the record is untouched unless the result is ok.
+// The most bytes a reader takes: more than 100 records is refused anyway.
+inline constexpr std::size_t kLargestMotionFile = (kMotionRows + 1) * kRecordSize;
+
+// Applies what was read (at most kLargestMotionFile bytes, TooLarge beyond);
+// the record is untouched unless the result is ok.
+MotionFileStatus loadMotionBytes(MotionRecord& motion, const FileBytes& file);
+
+// Reads and applies a file as loadMotionBytes does.
 // Anything but a regular file (a pipe, a device, a folder) is refused unread.
 MotionFileStatus loadMotionFile(MotionRecord& motion, const std::string& path);
 

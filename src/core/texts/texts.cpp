@@ -31,4 +31,13 @@ std::string fillText(std::string_view pattern, std::initializer_list<std::string
     return out;
 }
 
+std::string textWith(const TriText& t, int language, std::string_view value)
+{
+    std::string line = text(t, language);
+    if (const std::size_t at = line.find("%1"); at != std::string::npos) {
+        line.replace(at, 2, value);
+    }
+    return line;
+}
+
 } // namespace quivela

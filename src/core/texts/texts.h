@@ -18,6 +18,8 @@ struct TriText {
 // The row of `language`; any index outside 0..2 raises RangeError.
 std::string_view pick(const TriText& text, int language);
 inline std::string text(const TriText& t, int language) { return std::string(pick(t, language)); }
+// The row of `language` with its "%1" replaced by `value`.
+std::string textWith(const TriText& t, int language, std::string_view value);
 
 // `pattern` with %1 .. %9 replaced by the values in order; a mark without a
 // value stays as it is.

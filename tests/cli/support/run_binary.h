@@ -31,8 +31,9 @@ inline std::string uniqueTempPath(const std::string& name)
     return "/tmp/quivela-" + std::to_string(getpid()) + "-" + name;
 }
 
-// `args` is passed to the shell as it stands (quote what needs quoting).
-inline BinaryRun runQuivela(const std::string& args)
+// `args` is passed to the shell as it stands (quote what needs quoting);
+// `environment`, when given, goes before the program (e.g. "env -u DISPLAY").
+inline BinaryRun runQuivela(const std::string& args, const std::string& environment = "")
 {
     BinaryRun result;
     char errPath[] = "/tmp/quivela-stderr-XXXXXX";
@@ -40,7 +41,7 @@ inline BinaryRun runQuivela(const std::string& args)
     if (fd >= 0) {
         close(fd);
     }
-    const std::string command = std::string(QUIVELA_BINARY) + " " + args + " 2>" + errPath;
+    const std::string command = environment + " " + std::string(QUIVELA_BINARY) + " " + args + " 2>" + errPath;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return result;
