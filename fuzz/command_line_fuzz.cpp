@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int status = quivela::cli::runCommandLine(args, localeLanguage, in, out, err);
     check(status == 0 || status == 2 || status == 3, "an exit status that is not 0, 2 or 3");
     check(status == 0 || !err.str().empty() || status == 3, "a failure with nothing on stderr");
-    check(!quivela::fuzz::twinLeftInSandbox(), "a temporary file was left");
+    check(!quivela::fuzz::twinLeftInSandbox(args), "a temporary file was left");
     check(fs::is_symlink(fs::symlink_status("l.png")) && fs::is_fifo(fs::symlink_status("p.qvl")) &&
               fs::is_directory(fs::symlink_status("d.qvl")),
           "a link, a pipe or a folder was replaced");

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,11 +39,17 @@ void emptySandbox()
     }
 }
 
-bool twinLeftInSandbox()
+bool twinLeftInSandbox(const std::vector<std::string>& named)
 {
     std::error_code error;
     for (const auto& entry : fs::recursive_directory_iterator(sandbox(), error)) {
-        if (entry.path().filename().string().find(".saving-") != std::string::npos) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t at = name.rfind(".saving-");
+        if (at == std::string::npos || at + 8 == name.size() ||
+            name.find_first_not_of("0123456789", at + 8) != std::string::npos) {
+            continue;
+        }
+        if (std::find(named.begin(), named.end(), name) == named.end()) {
             return true;
         }
     }
