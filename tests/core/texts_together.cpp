@@ -7,6 +7,7 @@
 #include "texts/conclusion_texts.h"
 #include "texts/entry_texts.h"
 #include "texts/exchange_texts.h"
+#include "texts/exercise_texts.h"
 #include "texts/explanation_texts.h"
 #include "texts/graph_texts.h"
 #include "texts/guide_texts.h"

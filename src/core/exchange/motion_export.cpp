@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/delimited_writer.h"
 #include "exchange/units.h"
 #include "motion/manual_entry.h"
 #include "motion/numbers.h"
@@ -68,60 +69,6 @@ std::string shortestFloat(float value)
     return std::string(buffer, result.ptr);
 }
 
-class Writer {
-public:
-    explicit Writer(const ExportOptions& options)
-        : separator_(options.format == ExportFormat::tsv ? '\t' : (options.decimalComma ? ';' : ',')),
-          decimalComma_(options.decimalComma)
-    {
-        if (options.byteOrderMark) {
-            out_ = "\xEF\xBB\xBF";
-        }
-    }
-
-    void row(const Row& cells)
-    {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0) {
-                out_ += separator_;
-            }
-            field(cells[i]);
-        }
-        out_ += "\r\n";
-    }
-
-    std::string take() { return std::move(out_); }
-
-private:
-    void field(std::string text)
-    {
-        // Only numbers change their decimal mark; names and other texts stay.
-        if (decimalComma_ && parseNumber(text)) {
-            for (char& c : text) {
-                c = c == '.' ? ',' : c;
-            }
-        }
-        const bool quote = text.find_first_of(std::string{separator_, '"', '\r', '\n'}) != std::string::npos ||
-                           (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-        if (!quote) {
-            out_ += text;
-            return;
-        }
-        out_ += '"';
-        for (char c : text) {
-            out_ += c;
-            if (c == '"') {
-                out_ += '"';
-            }
-        }
-        out_ += '"';
-    }
-
-    char separator_;
-    bool decimalComma_;
-    std::string out_;
-};
-
 // A coefficient's uncertainty or R², empty where it is undefined.
 std::string optionalFloat(const std::optional<float>& value) { return value ? shortestFloat(*value) : std::string(); }
 
@@ -168,7 +115,8 @@ ExportedTables exportTables(const MotionRecord& motion, const ExportOptions& opt
         return {Refusal{text(texts::kInvalidData, language), "", false}, {}};
     }
     const int n = motion.sourceRowCount();
-    Writer out(options);
+    DelimitedWriter out(options.format == ExportFormat::tsv ? '\t' : (options.decimalComma ? ';' : ','),
+                        options.decimalComma, options.byteOrderMark);
 
     Row header;
     for (std::size_t i = 0; i < kColumns.size(); ++i) {

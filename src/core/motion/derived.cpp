@@ -155,7 +155,13 @@ void computeDerivedQuantities(MotionRecord& r)
     }
 
     runMotionFits(r, n, true);
+    computePrecisionSummary(r, n);
+}
 
+void computePrecisionSummary(MotionRecord& r, int n)
+{
+    using C = MotionColumn;
+    n = std::clamp(n, 0, kMotionRows);
     auto column = [&](C c) { return std::span<const float>(r.cellValue[columnIndex(c)]); };
     const ColumnPrecision positions = columnPrecision(column(C::position), column(C::positionError), n);
     const ColumnPrecision velocities = columnPrecision(column(C::velocity), column(C::velocityError), n - 1);

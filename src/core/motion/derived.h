@@ -21,6 +21,10 @@ struct ColumnPrecision {
 // are unknown).
 ColumnPrecision columnPrecision(std::span<const float> values, std::span<const float> errors, int count);
 
+// The decimals and mean errors of the positions (n rows), the velocities
+// (n - 1) and the accelerations (n - 2), from the record's columns.
+void computePrecisionSummary(MotionRecord& record, int n);
+
 // Fills columns 5..12, accelerationsNonZero, the four fits with their texts and
 // the precision summary from the positions and times of rows 1..rowCount.
 // Any rowCount 0..100 is accepted: with fewer than 3 rows the velocity or

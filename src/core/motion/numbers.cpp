@@ -67,6 +67,15 @@ std::size_t digitRun(std::string_view text, std::size_t pos)
     return n;
 }
 
+std::string_view withoutBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::size_t charCount(std::string_view text)
 {
     std::size_t count = 0;

@@ -11,6 +11,9 @@ namespace quivela {
 // Length of the run of ASCII digits of `text` that starts at `pos`.
 std::size_t digitRun(std::string_view text, std::size_t pos);
 
+// The text without the blanks before and after it.
+std::string_view withoutBlanks(std::string_view text);
+
 // Number of characters (UTF-8 code points) of a text.
 std::size_t charCount(std::string_view text);
 
