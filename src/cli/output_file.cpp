@@ -2,7 +2,7 @@
 
 #include <QBuffer>
 
-#include "cli/cli_context.h"
+#include <stdexcept>
 
 namespace quivela::cli {
 
@@ -11,8 +11,9 @@ std::string pngBytes(const QImage& image, const std::string& path)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+    // Encoding into memory fails only for a fault of ours (or no memory left).
     if (!image.save(&buffer, "PNG")) {
-        throw UsageError("cannot make the PNG of '" + path + "'");
+        throw std::runtime_error("the PNG of '" + path + "' cannot be encoded");
     }
     return bytes.toStdString();
 }

@@ -6,7 +6,7 @@
 
 namespace quivela::cli {
 
-// The PNG of `image`; UsageError naming `path` if it cannot be made.
+// The PNG of `image` (for `path`); a failure is an internal fault.
 std::string pngBytes(const QImage& image, const std::string& path);
 
 } // namespace quivela::cli
