@@ -1,13 +1,14 @@
 #include "cli/output_file.h"
 
-#include "cli/cli_context.h"
+#include <stdexcept>
 
 namespace quivela::cli {
 
 std::string fileBytes(const QByteArray& bytes, const std::string& path)
 {
+    // Encoding into memory fails only for a fault of ours (or no memory left).
     if (bytes.isEmpty()) {
-        throw UsageError("cannot make the picture of '" + path + "'");
+        throw std::runtime_error("the picture of '" + path + "' cannot be encoded");
     }
     return bytes.toStdString();
 }

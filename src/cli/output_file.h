@@ -9,7 +9,7 @@
 
 namespace quivela::cli {
 
-// The bytes of a file made for `path`; UsageError naming it when none could be made.
+// The bytes of a file made for `path`; none made is an internal fault.
 std::string fileBytes(const QByteArray& bytes, const std::string& path);
 
 // --print-colours: black on white, as the printer prints.
