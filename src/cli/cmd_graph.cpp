@@ -1,6 +1,3 @@
-#include <QImage>
-#include <QString>
-
 #include <charconv>
 #include <optional>
 
@@ -14,7 +11,7 @@
 #include "conclusions/conclusions.h"
 #include "files/motion_file.h"
 #include "graphs/graph_scene.h"
-#include "render/scene_painter.h"
+#include "render/scene_output.h"
 #include "texts/shell_texts.h"
 
 namespace quivela::cli {
@@ -31,6 +28,8 @@ struct GraphOptions {
     graphs::GraphView view;
     bool printCopy = false;
     std::optional<bool> accept; // the conclusions run first, with this answer
+    render::PictureFormat format = render::PictureFormat::png;
+    render::Palette palette = render::Palette::screen;
 };
 
 std::optional<int> parseInt(std::string_view text)
@@ -62,7 +61,9 @@ GraphOptions parseOptions(const CommandWords& words)
 {
     GraphOptions options;
     options.output = words.required("-o");
-    outputFormat(words, options.output, {"png"});
+    options.format = *render::pictureFormat(outputFormat(words, options.output, {"png", "svg", "pdf"}));
+    // A PDF is a page to print: black on white, as the report's.
+    options.palette = options.format == render::PictureFormat::pdf ? render::Palette::print : chosenPalette(words);
     if (const auto value = words.value("--size")) {
         const auto size = parsePair(*value, 'x');
         if (!size || size->first < 1 || size->second < 1 || size->first > kLargestSide ||
@@ -126,6 +127,7 @@ void writeJson(CliContext& context, const GraphOptions& options, const graphs::G
     json.key("kind").value(options.kindName);
     json.key("output").value(options.output);
     json.key("image").value(options.printCopy ? "printCopy" : "working");
+    json.key("colours").value(options.palette == render::Palette::print ? "print" : "screen");
     json.key("width").value(options.view.width);
     json.key("height").value(options.view.height);
     json.key("maxValue").value(state.maxValue);
@@ -169,10 +171,13 @@ void writeJson(CliContext& context, const GraphOptions& options, const graphs::G
 
 CommandSyntax graphSyntax()
 {
-    CommandSyntax syntax{"graph", "one graph as a PNG, as its graph window draws it", {}, {}, {}};
+    CommandSyntax syntax{"graph", "one graph as a PNG, an SVG or a PDF, as its graph window draws it", {}, {}, {}};
     syntax.argument("s-t|v-t|a-t", "the position-, velocity- or acceleration-time graph");
     motionFileArgument(syntax);
-    syntax.requiredOption("-o", "OUT.png", "the picture to write (- for the standard output)")
+    syntax.requiredOption("-o", "OUT.png|OUT.svg|OUT.pdf", "the picture to write: W x H pixels, or vectors of "
+                                                           "that size at 96 dpi (a PDF black on white); - for the "
+                                                           "standard output")
+        .choice("--format", {"png", "svg", "pdf"}, "the format when the name does not tell it (-o -, PNG by default)")
         .option("--size", "WxH", "the window's inner size (default 542x354)")
         .choice("--fit", {"parabola", "line"}, "draw the regression parabola (s-t only) or line; may be given twice");
     syntax.options.back().repeatable = true;
@@ -184,6 +189,7 @@ CommandSyntax graphSyntax()
         .choice("--accept", {"yes", "no"},
                 "run the conclusions first, with this answer to their questions: the graph shows their law and "
                 "rings the points outside the bands, as the window does after them");
+    printColoursOption(syntax);
     return unitsOption(syntax);
 }
 
@@ -201,9 +207,8 @@ int runGraph(CliContext& context, const CommandWords& words)
     if (picture.refused) {
         return printRefusal(context, Refusal{text(texts::kInvalidData, context.lab.language), "", true});
     }
-    QImage image;
-    render::replayOnto(picture.scene, image, options.printCopy ? Target::Print : Target::Working);
-    writeOutput(context, options.output, pngBytes(image, options.output));
+    const render::ReplayOptions replay{options.printCopy ? Target::Print : Target::Working, options.palette, {}, {}};
+    writeOutput(context, options.output, fileBytes(render::sceneFile(options.format, picture.scene, replay), options.output));
     if (picture.parabolaFailed || picture.lineFailed) {
         context.err << "quivela graph: the regression cannot be computed for this motion; it is not drawn\n";
     }
@@ -211,7 +216,8 @@ int runGraph(CliContext& context, const CommandWords& words)
         writeJson(context, options, picture);
     } else {
         context.out << options.output << ": " << options.kindName << " graph, " << options.view.width << " x "
-                    << options.view.height << (options.printCopy ? " (print copy)" : "") << "\n";
+                    << options.view.height << (options.printCopy ? " (print copy)" : "")
+                    << (options.palette == render::Palette::print ? ", black on white" : "") << "\n";
         if (options.view.manual) {
             context.out << picture.manualIntercept << "   " << picture.manualSlope << "\n";
         }
