@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/printable.h"
 #include "gui/shell/application.h"
 #include "gui/shell/language.h"
 #include "gui/shell/main_window.h"
@@ -71,7 +72,10 @@ int runDesktop(int argc, char** argv, const std::string& file)
     if (!hasDisplay()) {
         std::cerr << "quivela: " << quivela::text(quivela::texts::kNoDisplay, startLanguage) << "\n";
         if (!file.empty()) {
-            std::cerr << "quivela: " << quivela::textWith(quivela::texts::kNoDisplayShowHint, startLanguage, file) << "\n";
+            const bool entry = file.size() > 5 && QByteArray::fromStdString(file).toLower().endsWith(".json");
+            const std::string hint = quivela::textWith(
+                entry ? quivela::texts::kNoDisplayEntryHint : quivela::texts::kNoDisplayShowHint, startLanguage, file);
+            std::cerr << "quivela: " << quivela::cli::printable(hint) << "\n";
         }
         return quivela::cli::ExitUsage;
     }

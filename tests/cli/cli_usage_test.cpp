@@ -2,6 +2,8 @@
 // refused and with which status, with and without a display.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"HelpOnStdout", "--help", "", 0, kUsage + "COMMAND ...\n", ""},
         Case{"HelpAfterACommandIsThatCommandsHelp", "graph s-t x.qvl --help", "", 0,
-             kUsage + "graph s-t|v-t|a-t FILE.qvl -o OUT.png", ""},
+             kUsage + "graph s-t|v-t|a-t FILE.qvl\n       -o OUT.png|OUT.svg|OUT.pdf", ""},
         Case{"ShortHelpBeforeTheArguments", "--lang fr show -h", "", 0, kUsage + "show FILE.qvl", ""},
         Case{"Version", "--version", "", 0, std::string("quivela ") + QUIVELA_VERSION + "\n", ""},
         Case{"GlobalOptionsAfterTheCommand", "show " + sample("uniform.qvl") + " --json --lang=it", "", 0,
@@ -111,6 +113,26 @@ TEST(CommandHelpTest, EqualsSignAndSeparateValueGiveTheSameResult)
     const BinaryRun apart = runQuivela("timelaw --json --s0 2 --v0 3 --a 1 --units si");
     EXPECT_EQ(joined.status, 0) << joined.err;
     EXPECT_EQ(joined.out, apart.out);
+}
+
+// Without a display, a file named alone gets a hint that works for that file,
+// and its name reaches the terminal without its control bytes.
+TEST(CliUsageTest, AFileWithoutDisplayGetsAHintThatWorks)
+{
+    const std::string entry = uniqueTempPath("entry.json");
+    std::ofstream(entry) << R"({"positions": ["0", "1.1", "3.9", "9.2", "16", "24.8"], "positionAbsoluteError": "0.5"})";
+    const BinaryRun run = runQuivela(entry, kNoDisplay);
+    EXPECT_EQ(run.status, 2);
+    const std::string hint = "quivela: quivela conclude " + entry + " prints the conclusions of those data here\n";
+    EXPECT_NE(run.err.find(hint), std::string::npos) << run.err;
+    const BinaryRun hinted = runQuivela("conclude " + entry + " --accept yes", kNoDisplay);
+    EXPECT_EQ(hinted.status, 0) << hinted.err;
+    std::remove(entry.c_str());
+
+    const BinaryRun escaped = runQuivela("\"$(printf '\\033[31mred.qvl')\"", kNoDisplay);
+    EXPECT_EQ(escaped.status, 2);
+    EXPECT_NE(escaped.err.find("quivela show \\x1b[31mred.qvl prints"), std::string::npos) << escaped.err;
+    EXPECT_EQ(escaped.err.find('\x1b'), std::string::npos) << escaped.err;
 }
 
 // A result that cannot reach the standard output is not reported as done.

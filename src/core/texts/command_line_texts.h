@@ -20,6 +20,10 @@ inline constexpr TriText kNoDisplay{
 inline constexpr TriText kNoDisplayShowHint{"quivela show %1 stampa qui quel moto",
                                             "quivela show %1 prints that motion here",
                                             "quivela show %1 affiche ce mouvement ici"};
+// The same for typed data (ENTRY.json), which the window does not load.
+inline constexpr TriText kNoDisplayEntryHint{"quivela conclude %1 stampa qui le conclusioni di quei dati",
+                                             "quivela conclude %1 prints the conclusions of those data here",
+                                             "quivela conclude %1 affiche ici les conclusions de ces données"};
 // The display is named but cannot be reached; %1 is what the window system said.
 inline constexpr TriText kDisplayUnreachable{"la finestra non può aprirsi: %1", "the window cannot open: %1",
                                              "la fenêtre ne peut pas s'ouvrir : %1"};
