@@ -30,6 +30,7 @@
 #include "gui/shell/application.h"
 #include "gui/shell/dialogs.h"
 #include "gui/entry/file_commands.h"
+#include "gui/exchange/exchange_commands.h"
 #include "gui/help/help_window.h"
 #include "gui/help/info_commands.h"
 #include "gui/shell/language.h"
@@ -38,6 +39,7 @@
 #include "gui/shell/fit_error_window.h"
 #include "gui/shell/notice_window.h"
 #include "motion/numbers.h"
+#include "texts/exchange_window_texts.h"
 #include "texts/shell_texts.h"
 
 namespace quivela::gui {
@@ -299,6 +301,8 @@ void MainWindow::buildMenus()
               areMotionFileCommandsBuilt());
     enableFor(addCommand(file, "Caricadati1", 106, 18, [this] { loadMotionCommand(*this, this); }),
               areMotionFileCommandsBuilt());
+    addCommand(file, "importData", texts::kImportHelp, -1, [this] { importDataCommand(*this, this); });
+    addCommand(file, "exportTables", texts::kExportHelp, -1, [this] { exportTablesCommand(*this, this); });
     separator(file, "N2");
     addCommand(file, "Uscita1", 102, -1, [this] { close(); });
 
