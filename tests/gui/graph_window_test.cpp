@@ -9,7 +9,6 @@
 
 #include <cmath>
 
-#include "gui/shell/dialogs.h"
 #include "gui/graphs/graph_window.h"
 #include "gui/shell/modal.h"
 #include "gui/graphs/scale_dialog.h"
