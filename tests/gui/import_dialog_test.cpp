@@ -122,6 +122,11 @@ void ImportDialogTest::choicesChangeTheCountAndTheColumns()
     QVERIFY(rows->horizontalHeaderItem(0)->text().startsWith("s → "));
     QCOMPARE(f.get<QLabel>("problem")->text(), QString("line 2, column 2: the unit “m” is not a time (s, ms)"));
     QVERIFY(!ok->isEnabled());
+
+    // F1 anywhere in the dialog, and its help button, open its topic.
+    QTest::keyClick(f.get<QComboBox>("timeColumn"), Qt::Key_F1);
+    QTest::mouseClick(f.get<QPushButton>("help"), Qt::LeftButton);
+    QCOMPARE(f.shell->helpContexts, (std::vector<int>{120, 120}));
 }
 
 void ImportDialogTest::okFillsTheManualPageThatItsOkConfirms()
