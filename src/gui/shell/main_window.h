@@ -41,6 +41,7 @@ public:
              AnswerOrder order = AnswerOrder::OkNo) override;
     QPrinter& printer() override;
     QImage& sharedBitmap(int index) override;
+    Scene& sharedScene(int index) override;
     void openHelp(int context) override;
     void hideBackground() override;
     void openOrRaise(WindowKind kind) override;
@@ -90,6 +91,7 @@ private:
     Lab& lab_;
     std::unique_ptr<QPrinter> printer_; // made at the first print or printer setup
     std::array<QImage, 11> sharedBitmaps_;
+    std::array<Scene, 11> sharedScenes_;
     ToolWindowFactory factory_;
     std::array<QPointer<QMdiSubWindow>, kWindowKinds> frames_{};
     std::array<QSize, kWindowKinds> designSizes_{}; // each frame's size when it opened
