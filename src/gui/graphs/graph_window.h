@@ -9,6 +9,7 @@
 #include "graphs/graph_scene.h"
 #include "gui/shell/tool_window.h"
 #include "render/scene_painter.h"
+#include "texts/texts.h"
 
 class QAction;
 class QFrame;
@@ -39,6 +40,8 @@ public:
     void fitParabola(); // parabolaClick
     void fitLine(); // rettaClick
     void toggleManualLine(); // manualeClick
+    void toggleUncertainties(); // the line of "± …" values under the fit's boxes
+    void toggleWorstLines(); // s-t and v-t only
     void printWindow(); // stampaClick
     void storeGraph(); // memoriapClick
     void swapWithStored(); // swapClick
@@ -66,6 +69,7 @@ private:
     void showFitBoxes(bool parabola, bool visible);
     void placeManualBoxes();
     void updateBottomBar();
+    void updateQualityTexts();
     void releaseFailedFits(const graphs::GraphPicture& picture);
     enum class Shown : std::uint8_t { current, stored, overlay };
     void showOverride(QImage picture, Shown shown);
@@ -80,6 +84,7 @@ private:
     render::ReplayOptions handoutOptions();
 
     QToolButton* addButton(QWidget* bar, const char* name, int hint, const QIcon& icon, bool toggle);
+    QToolButton* addButton(QWidget* bar, const char* name, const TriText& hint, const QIcon& icon, bool toggle);
 
     GraphKind graphKind_;
     render::QtTextMeasure measure_;
@@ -88,6 +93,8 @@ private:
     QToolButton* parabolaButton_ = nullptr; // the position graph only
     QToolButton* lineButton_ = nullptr;
     QToolButton* manualButton_ = nullptr;
+    QToolButton* uncertaintiesButton_ = nullptr;
+    QToolButton* worstLinesButton_ = nullptr; // not on the acceleration graph
     QSpinBox* shiftBox_ = nullptr;
     QSpinBox* rotationBox_ = nullptr;
     QToolButton* printButton_ = nullptr;
@@ -101,6 +108,9 @@ private:
     QFrame* bottomBar_ = nullptr;
     std::array<QLabel*, 4> fitBoxes_{};
     std::array<QLabel*, 2> manualBoxes_{};
+    QFrame* uncertaintyBar_ = nullptr; // over the bottom bar, a box under each fit box
+    std::array<QLabel*, 4> uncertaintyBoxes_{};
+    bool boxesShowParabola_ = false; // the fit boxes hold the parabola's values
 
     bool fresh_ = false;       // the images were just drawn by a command
     bool refusing_ = false;    // the window is closing on an unconfirmed motion
