@@ -42,7 +42,7 @@ public:
              AnswerOrder order = AnswerOrder::OkNo) override;
     QPrinter& printer() override;
     QImage& sharedBitmap(int index) override;
-    void openHelp(int context) override;
+    void openHelp(HelpTopic topic) override;
     void hideBackground() override;
     void openOrRaise(WindowKind kind) override;
     QWidget* toolWindow(WindowKind kind) override;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 
+#include "gui/help/help_topic.h"
 #include "lab.h"
 
 class QPrinter;
@@ -39,8 +40,7 @@ public:
     // Shared off-screen images 1..11.
     virtual QImage& sharedBitmap(int index) = 0;
 
-    // Opens the help at a context number (0: contents).
-    virtual void openHelp(int context) = 0;
+    virtual void openHelp(HelpTopic topic) = 0;
 
     // Hides the rail picture behind the child windows (it returns with the clock
     // once no child window is open).

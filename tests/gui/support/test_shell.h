@@ -35,7 +35,7 @@ public:
              gui::AnswerOrder order = gui::AnswerOrder::OkNo) override;
     QPrinter& printer() override { return printer_; }
     QImage& sharedBitmap(int index) override;
-    void openHelp(int context) override { helpContexts.push_back(context); }
+    void openHelp(gui::HelpTopic topic) override { helpContexts.push_back(static_cast<int>(topic)); }
     void hideBackground() override { ++backgroundHidden; }
     void openOrRaise(WindowKind kind) override;
     QWidget* toolWindow(WindowKind kind) override;
