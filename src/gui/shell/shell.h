@@ -9,6 +9,7 @@
 
 #include "gui/help/help_topic.h"
 #include "lab.h"
+#include "scene/scene.h"
 
 class QPrinter;
 class QWidget;
@@ -39,6 +40,9 @@ public:
     virtual QPrinter& printer() = 0;
     // Shared off-screen images 1..11.
     virtual QImage& sharedBitmap(int index) = 0;
+    // The Scene a shared image was last drawn from (an empty one when none), so
+    // that an export draws it again as vectors; whoever draws the image sets it.
+    virtual Scene& sharedScene(int index) = 0;
 
     virtual void openHelp(HelpTopic topic) = 0;
 
