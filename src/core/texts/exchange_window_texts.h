@@ -6,10 +6,6 @@
 
 namespace quivela::texts {
 
-// Help topics of the two commands and of the preview dialog.
-inline constexpr int kImportHelp = 120;
-inline constexpr int kExportHelp = 121;
-
 // ---- the file dialogs
 inline constexpr TriText kImportFileTitle{"Importa dati", "Import data", "Importer des données"};
 inline constexpr TriText kDataFilesFilter{"Testo delimitato (*.csv *.tsv *.txt)", "Delimited text (*.csv *.tsv *.txt)",

@@ -26,7 +26,7 @@ public:
     explicit DataEntryWindow(Shell& shell, QWidget* parent = nullptr);
 
     // The title bar's help button opens the topic of the page on show.
-    std::optional<int> titleBarHelp() const override;
+    std::optional<HelpTopic> titleBarHelp() const override;
 
     // The pages as the window holds them now, typed texts included.
     EntryPages enteredPages();
@@ -59,7 +59,7 @@ private:
     QWidget* buildDataPage();
     QWidget* buildMemoryPage();
     void buildErrorControls(QWidget* page, Measured what, int top);
-    QPushButton* helpButton(QWidget* page, int context, int x, int y);
+    QPushButton* helpButton(QWidget* page, HelpTopic topic, int x, int y);
     QString caption(const TriText& text);
 
     ErrorControls& controls(Measured what) { return what == Measured::positions ? positionControls_ : timeControls_; }

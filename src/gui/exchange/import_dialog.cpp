@@ -203,7 +203,7 @@ void ImportDialog::build()
 
     connect(ok_, &QPushButton::clicked, this, guard(this, &ImportDialog::confirm));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { shell_.openHelp(t::kImportHelp); });
+    connect(help, &QPushButton::clicked, this, [this] { shell_.openHelp(HelpTopic::ImportData); });
 
     const auto onIndex = [this](QComboBox* box, auto handler) {
         connect(box, &QComboBox::currentIndexChanged, this, guard(this, [this, handler](int) {
@@ -420,7 +420,7 @@ void ImportDialog::showChoices()
 
 bool ImportDialog::event(QEvent* e)
 {
-    if (openHelpOnRequest(e, shell_, t::kImportHelp)) {
+    if (openHelpOnRequest(e, shell_, HelpTopic::ImportData)) {
         return true;
     }
     return QDialog::event(e);
