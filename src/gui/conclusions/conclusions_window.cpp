@@ -14,6 +14,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "conclusions/explanation.h"
+#include "gui/conclusions/explanation_dialog.h"
+#include "gui/shell/modal.h"
+#include "texts/analysis_texts.h"
 #include "texts/conclusion_texts.h"
 #include "texts/shell_texts.h"
 
@@ -47,6 +51,13 @@ ConclusionsWindow::ConclusionsWindow(Shell& shell, QWidget* parent) : ToolWindow
     helpButton_->setToolTip(QStringLiteral("aiuto"));
     bottomBar_->addWidget(helpButton_);
     connect(helpButton_, &QToolButton::clicked, this, guard(this, &ConclusionsWindow::showHelp));
+    whyButton_ = new QToolButton(bottomBar_);
+    whyButton_->setObjectName(QStringLiteral("why"));
+    whyButton_->setText(toQString(pick(texts::kWhy, lab().language)));
+    whyButton_->setToolTip(toQString(pick(texts::kWhyHint, lab().language)));
+    whyButton_->setEnabled(false);
+    bottomBar_->addWidget(whyButton_);
+    connect(whyButton_, &QToolButton::clicked, this, guard(this, &ConclusionsWindow::explainVerdict));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -93,6 +104,12 @@ int ConclusionsWindow::panelWidth(int letterUnits) const
 
 void ConclusionsWindow::showHelp() { shell().openHelp(kHelpTopic); }
 
+void ConclusionsWindow::explainVerdict()
+{
+    ExplanationDialog dialog(shell(), explanation_, this);
+    runModal(dialog);
+}
+
 void ConclusionsWindow::windowActivated()
 {
     if (evaluating_) {
@@ -108,6 +125,8 @@ void ConclusionsWindow::windowActivated()
     Lab& l = lab();
     const conclusions::Conclusions result = conclusions::evaluateConclusions(
         l.motion, l.language, [this](const conclusions::LineQuestion& q) { return askQuestion(q); });
+    explanation_ = conclusions::explainConclusions(l.motion, result, l.language);
+    whyButton_->setEnabled(!explanation_.empty());
     if (result.outcome == conclusions::Outcome::refused) {
         shell().showMessage(text(texts::kInvalidData, l.language), "");
         closeWindow();

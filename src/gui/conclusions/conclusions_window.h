@@ -2,6 +2,8 @@
 // The conclusions window: on every activation it classifies the current motion,
 // asks about points that miss a line, and states the kind of motion and its laws.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "conclusions/conclusions.h"
 #include "gui/shell/tool_window.h"
@@ -27,6 +29,7 @@ protected:
 
 private:
     void showHelp(); // aiutoClick
+    void explainVerdict(); // "Why?"
     bool askQuestion(const conclusions::LineQuestion& question);
     void showConclusions(const conclusions::ConclusionsPanel& panel);
     int letterWidth() const;  // width of "a" in the window's font
@@ -37,6 +40,8 @@ private:
 
     QToolBar* bottomBar_ = nullptr;
     QToolButton* helpButton_ = nullptr;
+    QToolButton* whyButton_ = nullptr;
+    std::vector<std::string> explanation_; // of the last verdict
     QFrame* panel2_ = nullptr;
     std::array<QLabel*, conclusions::kPanelLabels> labels_{};
     // A question box is modal: an activation it causes must not start another evaluation.

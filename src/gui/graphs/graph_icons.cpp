@@ -58,6 +58,24 @@ void drawPicture(QPainter& p, GraphIcon which)
         p.drawLine(4, 13, 17, 13);
         p.drawLine(4, 13, 8, 17);
         break;
+    case GraphIcon::Uncertainties: {
+        QFont font = p.font();
+        font.setPixelSize(15);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(QPen(QColor(0, 110, 150), 1));
+        p.drawText(QRect(0, 0, kSide, kSide), Qt::AlignCenter, QStringLiteral("\u00B1"));
+        break;
+    }
+    case GraphIcon::WorstLines:
+        drawAxes(p);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(6, 11, 3, 4);
+        p.drawRect(13, 4, 3, 4);
+        p.setPen(QPen(QColor(200, 0, 200), 1, Qt::DashLine));
+        p.drawLine(4, 16, 17, 2);
+        p.drawLine(4, 12, 17, 6);
+        break;
     case GraphIcon::Overlay:
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(255, 230, 0));

@@ -5,7 +5,7 @@
 
 namespace quivela::gui {
 
-enum class GraphIcon { Parabola, Line, Manual, Store, Swap, Overlay };
+enum class GraphIcon { Parabola, Line, Manual, Store, Swap, Overlay, Uncertainties, WorstLines };
 
 QIcon graphIcon(GraphIcon which);
 

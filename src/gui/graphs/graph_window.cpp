@@ -1,6 +1,7 @@
 #include "gui/graphs/graph_window.h"
 #include "gui/shell/application.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,8 +13,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "graphs/fit_analysis.h"
 #include "gui/graphs/graph_icons.h"
 #include "gui/shell/pictures.h"
+#include "texts/analysis_texts.h"
 #include "texts/graph_texts.h"
 #include "texts/shell_texts.h"
 
@@ -85,6 +88,12 @@ GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
     }
     lineButton_ = addButton(controlBar_, "retta", texts::TitleLine, graphIcon(GraphIcon::Line), true);
     manualButton_ = addButton(controlBar_, "manuale", texts::TitleManual, graphIcon(GraphIcon::Manual), true);
+    uncertaintiesButton_ = addButton(controlBar_, "uncertainties", texts::kUncertaintiesToggle,
+                                     graphIcon(GraphIcon::Uncertainties), true);
+    if (kind != GraphAcceleration) {
+        worstLinesButton_ =
+            addButton(controlBar_, "worstLines", texts::kWorstLinesToggle, graphIcon(GraphIcon::WorstLines), true);
+    }
     tools->addSpacing(8);
     auto makeSpinner = [&](const char* name, texts::Title hint, int low, int high, int start) {
         auto* spinner = new QSpinBox(controlBar_);
@@ -114,6 +123,10 @@ GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
     }
     connect(lineButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::fitLine));
     connect(manualButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::toggleManualLine));
+    connect(uncertaintiesButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::toggleUncertainties));
+    if (worstLinesButton_ != nullptr) {
+        connect(worstLinesButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::toggleWorstLines));
+    }
     connect(printButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::printWindow));
     connect(storeButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::storeGraph));
     connect(swapButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::swapWithStored));
@@ -145,6 +158,21 @@ GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
     manualBoxes_[0] = makeBox(QStringLiteral("Panel7"), 420, colors::white);
     manualBoxes_[1] = makeBox(QStringLiteral("Panel8"), 520, colors::white);
 
+    uncertaintyBar_ = new QFrame(this);
+    uncertaintyBar_->setObjectName(QStringLiteral("uncertaintyBar"));
+    uncertaintyBar_->setAutoFillBackground(true);
+    uncertaintyBar_->setPalette(silver);
+    uncertaintyBar_->hide();
+    for (std::size_t i = 0; i < uncertaintyBoxes_.size(); ++i) {
+        auto* box = new QLabel(uncertaintyBar_);
+        box->setObjectName(QStringLiteral("uncertainty%1").arg(i + 1));
+        box->setAutoFillBackground(true);
+        box->setFont(bold);
+        box->setIndent(2);
+        box->move(fitBoxes_[i]->x(), 0);
+        uncertaintyBoxes_[i] = box;
+    }
+
     // The form's timer: 1 ms, never started, no handler.
     auto* timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
@@ -156,9 +184,15 @@ GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
 
 QToolButton* GraphWindow::addButton(QWidget* bar, const char* name, int hint, const QIcon& icon, bool toggle)
 {
+    return addButton(bar, name, texts::kTitles[static_cast<std::size_t>(hint)], icon, toggle);
+}
+
+QToolButton* GraphWindow::addButton(QWidget* bar, const char* name, const TriText& hint, const QIcon& icon,
+                                    bool toggle)
+{
     auto* button = new QToolButton(bar);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromUtf8(pick(texts::kTitles[static_cast<std::size_t>(hint)], lab().language)));
+    button->setToolTip(QString::fromUtf8(pick(hint, lab().language)));
     button->setIcon(icon);
     button->setIconSize(QSize(20, 20));
     button->setAutoRaise(true);
@@ -207,8 +241,14 @@ bool GraphWindow::paintGraph(bool insidePaintEvent)
         const QSignalBlocker blocker(shiftBox_);
         shiftBox_->setRange(-(3 * H / 5), 3 * H / 5);
     }
-    const graphs::GraphView view{W, H, isDown(parabolaButton_), isDown(lineButton_), isDown(manualButton_), shiftBox_->value(),
-                                 rotationBox_->value()};
+    const graphs::GraphView view{W,
+                                 H,
+                                 isDown(parabolaButton_),
+                                 isDown(lineButton_),
+                                 isDown(manualButton_),
+                                 shiftBox_->value(),
+                                 rotationBox_->value(),
+                                 isDown(worstLinesButton_)};
     const graphs::GraphPicture picture = graphs::buildGraph(lab, graphKind_, view, measure_);
     if (picture.refused) {
         if (insidePaintEvent) {
@@ -219,7 +259,7 @@ bool GraphWindow::paintGraph(bool insidePaintEvent)
         }
         return false;
     }
-    for (QToolButton* button : {parabolaButton_, lineButton_, manualButton_}) {
+    for (QToolButton* button : {parabolaButton_, lineButton_, manualButton_, worstLinesButton_}) {
         if (button != nullptr) {
             button->setEnabled(picture.fittingEnabled);
         }
@@ -286,6 +326,11 @@ void GraphWindow::resizeEvent(QResizeEvent* event)
     for (QLabel* box : manualBoxes_) {
         box->setGeometry(box->x(), boxTop, kBoxWidth, boxHeight);
     }
+    const int lineHeight = QFontMetrics(uncertaintyBoxes_[0]->font()).height() + 4;
+    uncertaintyBar_->setGeometry(0, height() - barHeight - lineHeight, width(), lineHeight);
+    for (std::size_t i = 0; i < uncertaintyBoxes_.size(); ++i) {
+        uncertaintyBoxes_[i]->setGeometry(fitBoxes_[i]->x(), 1, kBoxWidth, lineHeight - 2);
+    }
     // The next repaint recomputes everything at the new size.
     fresh_ = false;
     showingOverride_ = false;
@@ -324,11 +369,31 @@ void GraphWindow::showFitBoxes(bool parabola, bool visible)
         setBoxColours(fitBoxes_[i], parabola ? graphs::kParabolaGreen : colors::aqua);
         fitBoxes_[i]->setVisible(visible);
     }
+    boxesShowParabola_ = parabola;
 }
 
 void GraphWindow::updateBottomBar()
 {
     bottomBar_->setVisible(isDown(parabolaButton_) || isDown(lineButton_) || isDown(manualButton_));
+    updateQualityTexts();
+}
+
+// Each fit box's uncertainty (or R²) as its tooltip and, while the toggle is
+// down, in a line of its own under the box.
+void GraphWindow::updateQualityTexts()
+{
+    const bool parabola = boxesShowParabola_;
+    const bool fitShown = !fitBoxes_[1]->isHidden();
+    const auto qualityTexts = graphs::fitQualityTexts(lab().motion, graphKind_, parabola, lab().language);
+    for (std::size_t i = 0; i < fitBoxes_.size(); ++i) {
+        const QString quality = fitShown ? QString::fromStdString(qualityTexts[i]) : QString();
+        fitBoxes_[i]->setToolTip(quality);
+        uncertaintyBoxes_[i]->setText(quality);
+        setBoxColours(uncertaintyBoxes_[i], parabola ? graphs::kParabolaGreen : colors::aqua);
+        uncertaintyBoxes_[i]->setVisible(!quality.isEmpty());
+    }
+    uncertaintyBar_->setVisible(fitShown && isDown(uncertaintiesButton_));
+    uncertaintyBar_->raise();
 }
 
 void GraphWindow::placeManualBoxes()
@@ -390,6 +455,10 @@ void GraphWindow::toggleManualLine()
     rotationBox_->setEnabled(isDown(manualButton_));
     redraw();
 }
+
+void GraphWindow::toggleUncertainties() { updateQualityTexts(); }
+
+void GraphWindow::toggleWorstLines() { redraw(); }
 
 void GraphWindow::printWindow()
 {

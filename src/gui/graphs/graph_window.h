@@ -8,6 +8,7 @@
 #include "graphs/graph_scene.h"
 #include "gui/shell/tool_window.h"
 #include "render/scene_painter.h"
+#include "texts/texts.h"
 
 class QFrame;
 class QIcon;
@@ -37,6 +38,8 @@ public:
     void fitParabola(); // parabolaClick
     void fitLine(); // rettaClick
     void toggleManualLine(); // manualeClick
+    void toggleUncertainties(); // the line of "± …" values under the fit's boxes
+    void toggleWorstLines(); // s-t and v-t only
     void printWindow(); // stampaClick
     void storeGraph(); // memoriapClick
     void swapWithStored(); // swapClick
@@ -55,6 +58,7 @@ private:
     void showFitBoxes(bool parabola, bool visible);
     void placeManualBoxes();
     void updateBottomBar();
+    void updateQualityTexts();
     void releaseFailedFits(const graphs::GraphPicture& picture);
     void showOverride(QImage picture);
     QImage& working();
@@ -63,6 +67,7 @@ private:
     qreal pixelRatio() const;
 
     QToolButton* addButton(QWidget* bar, const char* name, int hint, const QIcon& icon, bool toggle);
+    QToolButton* addButton(QWidget* bar, const char* name, const TriText& hint, const QIcon& icon, bool toggle);
 
     GraphKind graphKind_;
     render::QtTextMeasure measure_;
@@ -71,6 +76,8 @@ private:
     QToolButton* parabolaButton_ = nullptr; // the position graph only
     QToolButton* lineButton_ = nullptr;
     QToolButton* manualButton_ = nullptr;
+    QToolButton* uncertaintiesButton_ = nullptr;
+    QToolButton* worstLinesButton_ = nullptr; // not on the acceleration graph
     QSpinBox* shiftBox_ = nullptr;
     QSpinBox* rotationBox_ = nullptr;
     QToolButton* printButton_ = nullptr;
@@ -81,6 +88,9 @@ private:
     QFrame* bottomBar_ = nullptr;
     std::array<QLabel*, 4> fitBoxes_{};
     std::array<QLabel*, 2> manualBoxes_{};
+    QFrame* uncertaintyBar_ = nullptr; // over the bottom bar, a box under each fit box
+    std::array<QLabel*, 4> uncertaintyBoxes_{};
+    bool boxesShowParabola_ = false; // the fit boxes hold the parabola's values
 
     bool fresh_ = false;       // the images were just drawn by a command
     bool refusing_ = false;    // the window is closing on an unconfirmed motion
