@@ -9,6 +9,7 @@
 
 #include "errors.h"
 #include "gui/entry/file_commands.h"
+#include "gui/exercises/exercises_dialog.h"
 #include "gui/graphs/scale_dialog.h"
 #include "gui/help/info_commands.h"
 #include "gui/printing/print_size_dialog.h"
@@ -16,6 +17,7 @@
 #include "gui/shell/main_window.h"
 #include "gui/shell/pictures.h"
 #include "gui/shell/window_host.h"
+#include "texts/exercise_texts.h"
 
 namespace quivela::gui {
 
@@ -51,6 +53,8 @@ constexpr MenuEntry kMenu[] = {
     {Command, "Italiano1", "Lingua1", 0, 16, &speak<Italian>},
     {Command, "Salvadati1", "File1", 105, 17, [](MainWindow& w) { saveMotionCommand(w, &w); }},
     {Command, "Caricadati1", "File1", 106, 18, [](MainWindow& w) { loadMotionCommand(w, &w); }},
+    {Command, "classExercises", "File1", texts::kExercisesHelpContext, -1,
+     [](MainWindow& w) { runExercisesDialog(w, &w); }},
     {Separator, "N2", "File1", 0, -1, nullptr},
     {Command, "Uscita1", "File1", 102, -1, [](MainWindow& w) { w.close(); }},
 
