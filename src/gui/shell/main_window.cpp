@@ -279,6 +279,14 @@ QImage& MainWindow::sharedBitmap(int index)
     return sharedBitmaps_[static_cast<std::size_t>(index - 1)];
 }
 
+Scene& MainWindow::sharedScene(int index)
+{
+    if (index < 1 || index > static_cast<int>(sharedScenes_.size())) {
+        throw RangeError("shared image " + std::to_string(index) + " outside 1..11");
+    }
+    return sharedScenes_[static_cast<std::size_t>(index - 1)];
+}
+
 void MainWindow::openHelp(int context)
 {
     if (help_ == nullptr) {
