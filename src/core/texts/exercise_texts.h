@@ -88,7 +88,6 @@ inline constexpr TriText kNotClassifiedAsLaw{"%1 moti non sono classificati come
                                              "%1 mouvements ne sont pas classés comme leur loi : %2"};
 
 // ---- File → Class exercises…
-inline constexpr int kExercisesHelpContext = 110;
 inline constexpr TriText kExercisesTitle{"Esercizi per la classe", "Class exercises", "Exercices pour la classe"};
 inline constexpr TriText kExerciseSeed{"seme", "seed", "graine"};
 inline constexpr TriText kExerciseKindLabel{"tipo di moto", "kind of motion", "type de mouvement"};

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "gui/help/help_topic.h"
 #include "gui/shell/application.h"
 #include "gui/shell/dialog_support.h"
 #include "gui/shell/modal.h"
@@ -207,7 +208,7 @@ ExercisesDialog::ExercisesDialog(Shell& shell, QWidget* parent) : QDialog(parent
     connect(writeButton, &QPushButton::clicked, this, guard(this, &ExercisesDialog::write));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this,
-            [this] { shell_.openHelp(texts::kExercisesHelpContext); });
+            [this] { shell_.openHelp(HelpTopic::ClassExercises); });
     showKind();
 }
 
@@ -343,7 +344,7 @@ void ExercisesDialog::write()
 
 bool ExercisesDialog::event(QEvent* event)
 {
-    return openHelpOnRequest(event, shell_, texts::kExercisesHelpContext) || QDialog::event(event);
+    return openHelpOnRequest(event, shell_, HelpTopic::ClassExercises) || QDialog::event(event);
 }
 
 void ExercisesDialog::showEvent(QShowEvent* event)
