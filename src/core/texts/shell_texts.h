@@ -12,8 +12,8 @@ struct MenuCaption {
     TriText caption;
 };
 
-// The 32 main-menu captions, in the order they are applied.
-inline constexpr std::array<MenuCaption, 32> kMenuCaptions{{
+// The 34 main-menu captions, in the order they are applied.
+inline constexpr std::array<MenuCaption, 34> kMenuCaptions{{
     {"File1", {"&Ambiente", "&File", "&Fichier"}},
     {"PrinterSetup1", {"&Stampante", "&Printer", "&Imprimante"}},
     {"Stampaltreimpost", {"&Dimensioni della stampa", "&Print size", "&Dimensions des impressions"}},
@@ -24,7 +24,9 @@ inline constexpr std::array<MenuCaption, 32> kMenuCaptions{{
     {"Italiano1", {"&I&taliana", "&Italian", "&Italienne"}},
     {"Salvadati1", {"&Salva il moto", "&Save the mouvement", "&Sauvegarder le mouvement"}},
     {"Caricadati1", {"&Carica un moto", "&Load a mouvement", "&Charger un mouvement"}},
-    {"classExercises", {"Ese&rcizi per la classe…", "Class &exercises…", "E&xercices pour la classe…"}},
+    {"importData", {"&Importa dati…", "&Import data…", "I&mporter des données…"}},
+    {"exportTables", {"Es&porta tabelle…", "&Export tables…", "&Exporter les tableaux…"}},
+    {"classExercises", {"Ese&rcizi per la classe…", "&Class exercises…", "E&xercices pour la classe…"}},
     {"Uscita1", {"&Esci", "E&xit", "&Quitter"}},
     {"dati1", {"&Immissione dati", "&Enter data", "&Entrer les données"}},
     {"tabelle", {"Tabelle", "&Tables", "&Tables"}},

@@ -13,6 +13,8 @@ enum class HelpTopic : int {
     SaveMotion = 105,
     LoadMotion = 106,
     ClassExercises = 110,
+    ImportData = 120,
+    ExportTables = 121,
     MeasurementErrors = 201,
     TimeLaw = 202,
     ManualData = 203,
@@ -36,7 +38,8 @@ enum class HelpTopic : int {
 inline constexpr HelpTopic kHelpTopics[] = {
     HelpTopic::Contents,          HelpTopic::PrinterSetup,    HelpTopic::Exit,
     HelpTopic::Print,             HelpTopic::PrintSize,       HelpTopic::SaveMotion,
-    HelpTopic::LoadMotion,        HelpTopic::ClassExercises,  HelpTopic::MeasurementErrors, HelpTopic::TimeLaw,
+    HelpTopic::LoadMotion,        HelpTopic::ClassExercises,  HelpTopic::ImportData,
+    HelpTopic::ExportTables,      HelpTopic::MeasurementErrors, HelpTopic::TimeLaw,
     HelpTopic::ManualData,        HelpTopic::MotionsInMemory, HelpTopic::Tables,
     HelpTopic::PositionGraph,     HelpTopic::VelocityGraph,   HelpTopic::AccelerationGraph,
     HelpTopic::ScalesSetup,       HelpTopic::Uncertainties,   HelpTopic::WorstLines,
