@@ -27,12 +27,14 @@ using fuzz::check;
 
 namespace {
 
-void checkProblem(const ExchangeProblem& problem)
+// `typedUtf8`: whether what the user typed (column names, errors), which a
+// message may quote as it stands, is UTF-8; the file's cells always are once read.
+void checkProblem(const ExchangeProblem& problem, bool typedUtf8 = true)
 {
     for (int language = 0; language < 3; ++language) {
         const std::string message = problemMessage(problem, language);
         check(!message.empty() && message.find('\n') == std::string::npos, "a problem is not one line");
-        check(fuzz::validUtf8(message), "a problem's message is not UTF-8");
+        check(!typedUtf8 || fuzz::validUtf8(message), "a problem's message is not UTF-8");
     }
 }
 
@@ -155,7 +157,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const EntryPages before = pages;
     const auto imported = importIntoPages(table, settings, pages);
     if (!imported) {
-        checkProblem(imported.problem());
+        checkProblem(imported.problem(), fuzz::validUtf8(settings.timeColumn) &&
+                                             fuzz::validUtf8(settings.positionColumn) &&
+                                             fuzz::validUtf8(positionError) && fuzz::validUtf8(timeError));
         check(samePages(pages, before), "a failed import changed the pages");
         if (preview.problem) {
             check(imported.problem() == *preview.problem, "the import's problem is not the preview's");
