@@ -1,6 +1,6 @@
 // What the user waits for at every repaint of the print preview: the page as a
 // Scene, its replay onto image 8 with the three graphs' print copies, and the
-// reduced copy into the window.
+// reduced copy into the window. And for a handout: the page as a vector PDF.
 #include <array>
 
 #include <QImage>
@@ -8,13 +8,18 @@
 
 #include "conclusions/conclusions.h"
 #include "graphs/graph_scene.h"
+#include "printing/paper_sheet.h"
 #include "printing/print_page.h"
+#include "render/scene_output.h"
 #include "render/scene_painter.h"
 #include "support/bench_support.h"
 
 namespace {
 
 using namespace quivela;
+
+// The graphs' sizes as their windows open.
+constexpr std::array<std::array<int, 2>, 3> kGraphSizes{{{542, 354}, {539, 369}, {532, 353}}};
 
 // The measured motion, classified with every question answered OK.
 Lab benchLab()
@@ -31,7 +36,6 @@ void BM_PrintPreviewRepaint(benchmark::State& state)
     Lab lab = benchLab();
     const render::QtTextMeasure measure;
     // The graphs' print copies, as their windows left them at their opening sizes.
-    constexpr std::array<std::array<int, 2>, 3> kGraphSizes{{{542, 354}, {539, 369}, {532, 353}}};
     std::array<QImage, 3> copies;
     printing::PageView view{width, height, {}};
     for (std::size_t kind = 0; kind < 3; ++kind) {
@@ -67,6 +71,36 @@ BENCHMARK(BM_PrintPreviewRepaint)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// `report -o page.pdf` of the 99-row motion: the graphs and the page composed,
+// then painted as vectors onto an A4 sheet.
+void BM_VectorPagePdf(benchmark::State& state)
+{
+    Lab lab = benchLab();
+    const render::QtTextMeasure measure;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::array<graphs::GraphPicture, 3> pictures;
+        render::PageGraphs scenes{};
+        printing::PageView view;
+        for (std::size_t kind = 0; kind < 3; ++kind) {
+            graphs::GraphView graph;
+            graph.width = kGraphSizes[kind][0];
+            graph.height = kGraphSizes[kind][1];
+            pictures[kind] = graphs::buildGraph(lab, static_cast<GraphKind>(kind), graph, measure);
+            scenes[kind] = &pictures[kind].scene;
+            view.graphSizes[kind] = {graph.width, graph.height};
+        }
+        const printing::PrintPage page = printing::buildPrintPage(lab.motion, view, measure);
+        const printing::Sheet sheet =
+            printing::buildSheet(printing::Paper::a4, page.scene.width, page.scene.height, "3A", measure);
+        const QByteArray pdf = render::pagePdf(sheet, page.scene, scenes);
+        bytes = static_cast<std::size_t>(pdf.size());
+        benchmark::DoNotOptimize(pdf.constData());
+    }
+    state.counters["pdfBytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_VectorPagePdf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

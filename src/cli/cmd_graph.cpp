@@ -1,6 +1,3 @@
-#include <QImage>
-#include <QString>
-
 #include <charconv>
 #include <optional>
 
@@ -11,9 +8,10 @@
 #include "cli/motion_file_input.h"
 #include "cli/json_writer.h"
 #include "cli/output_file.h"
+#include "conclusions/conclusions.h"
 #include "files/motion_file.h"
 #include "graphs/graph_scene.h"
-#include "render/scene_painter.h"
+#include "render/scene_output.h"
 #include "texts/shell_texts.h"
 
 namespace quivela::cli {
@@ -29,6 +27,9 @@ struct GraphOptions {
     std::string output;
     graphs::GraphView view;
     bool printCopy = false;
+    std::optional<bool> accept; // the conclusions run first, with this answer
+    render::PictureFormat format = render::PictureFormat::png;
+    render::Palette palette = render::Palette::screen;
 };
 
 std::optional<int> parseInt(std::string_view text)
@@ -60,7 +61,9 @@ GraphOptions parseOptions(const CommandWords& words)
 {
     GraphOptions options;
     options.output = words.required("-o");
-    outputFormat(words, options.output, {"png"});
+    options.format = *render::pictureFormat(outputFormat(words, options.output, {"png", "svg", "pdf"}));
+    // A PDF is a page to print: black on white, as the report's.
+    options.palette = options.format == render::PictureFormat::pdf ? render::Palette::print : chosenPalette(words);
     if (const auto value = words.value("--size")) {
         const auto size = parsePair(*value, 'x');
         if (!size || size->first < 1 || size->second < 1 || size->first > kLargestSide ||
@@ -96,6 +99,13 @@ GraphOptions parseOptions(const CommandWords& words)
     if (options.view.parabola && options.kind != GraphPosition) {
         throw UsageError("only the s-t graph has a parabola");
     }
+    options.view.worstLines = words.flag("--worst-lines");
+    if (options.view.worstLines && options.kind == GraphAcceleration) {
+        throw UsageError("only the s-t and v-t graphs have worst lines");
+    }
+    if (const auto accept = words.value("--accept")) {
+        options.accept = *accept == "yes";
+    }
     if (manual) {
         const int limit = 3 * options.view.height / 5;
         if (manual->first < -limit || manual->first > limit || manual->second < -89 || manual->second > 89) {
@@ -117,6 +127,7 @@ void writeJson(CliContext& context, const GraphOptions& options, const graphs::G
     json.key("kind").value(options.kindName);
     json.key("output").value(options.output);
     json.key("image").value(options.printCopy ? "printCopy" : "working");
+    json.key("colours").value(options.palette == render::Palette::print ? "print" : "screen");
     json.key("width").value(options.view.width);
     json.key("height").value(options.view.height);
     json.key("maxValue").value(state.maxValue);
@@ -135,6 +146,23 @@ void writeJson(CliContext& context, const GraphOptions& options, const graphs::G
         json.key("manualIntercept").value(picture.manualIntercept);
         json.key("manualSlope").value(picture.manualSlope);
     }
+    if (options.view.worstLines) {
+        json.key("worstLines").beginArray();
+        for (const std::string& line : picture.worstLineTexts) {
+            json.value(line);
+        }
+        json.endArray();
+    }
+    if (options.accept) {
+        const MotionRecord& m = context.lab.motion;
+        json.key("markedRows").beginArray();
+        if (options.kind != GraphAcceleration) {
+            for (const int row : options.kind == GraphPosition ? m.positionExceptionRows : m.velocityExceptionRows) {
+                json.value(row);
+            }
+        }
+        json.endArray();
+    }
     json.endObject().endObject();
     context.out << "\n";
 }
@@ -143,16 +171,25 @@ void writeJson(CliContext& context, const GraphOptions& options, const graphs::G
 
 CommandSyntax graphSyntax()
 {
-    CommandSyntax syntax{"graph", "one graph as a PNG, as its graph window draws it", {}, {}, {}};
+    CommandSyntax syntax{"graph", "one graph as a PNG, an SVG or a PDF, as its graph window draws it", {}, {}, {}};
     syntax.argument("s-t|v-t|a-t", "the position-, velocity- or acceleration-time graph");
     motionFileArgument(syntax);
-    syntax.requiredOption("-o", "OUT.png", "the picture to write (- for the standard output)")
+    syntax.requiredOption("-o", "OUT.png|OUT.svg|OUT.pdf", "the picture to write: W x H pixels, or vectors of "
+                                                           "that size at 96 dpi (a PDF black on white); - for the "
+                                                           "standard output")
+        .choice("--format", {"png", "svg", "pdf"}, "the format when the name does not tell it (-o -, PNG by default)")
         .option("--size", "WxH", "the window's inner size (default 542x354)")
         .choice("--fit", {"parabola", "line"}, "draw the regression parabola (s-t only) or line; may be given twice");
     syntax.options.back().repeatable = true;
     syntax.option("--manual", "SHIFT,ROTATION", "draw a line placed by hand: shifted by SHIFT pixels, turned by "
                                                 "ROTATION degrees")
-        .flag("--print-copy", "the white-on-black copy that goes to the printer");
+        .flag("--print-copy", "the white-on-black copy that goes to the printer")
+        .flag("--worst-lines", "draw the steepest and the shallowest line through every error box, dashed, with "
+                               "their laws (s-t and v-t)")
+        .choice("--accept", {"yes", "no"},
+                "run the conclusions first, with this answer to their questions: the graph shows their law and "
+                "rings the points outside the bands, as the window does after them");
+    printColoursOption(syntax);
     return unitsOption(syntax);
 }
 
@@ -160,14 +197,18 @@ int runGraph(CliContext& context, const CommandWords& words)
 {
     const GraphOptions options = parseOptions(words);
     loadMotionArgument(context, options.input, words);
+    if (options.accept) {
+        const bool answer = *options.accept;
+        conclusions::evaluateConclusions(context.lab.motion, context.lab.language,
+                                         [answer](const conclusions::LineQuestion&) { return answer; });
+    }
     const render::QtTextMeasure measure;
     const graphs::GraphPicture picture = graphs::buildGraph(context.lab, options.kind, options.view, measure);
     if (picture.refused) {
         return printRefusal(context, Refusal{text(texts::kInvalidData, context.lab.language), "", true});
     }
-    QImage image;
-    render::replayOnto(picture.scene, image, options.printCopy ? Target::Print : Target::Working);
-    writeOutput(context, options.output, pngBytes(image, options.output));
+    const render::ReplayOptions replay{options.printCopy ? Target::Print : Target::Working, options.palette, {}, {}};
+    writeOutput(context, options.output, fileBytes(render::sceneFile(options.format, picture.scene, replay), options.output));
     if (picture.parabolaFailed || picture.lineFailed) {
         context.err << "quivela graph: the regression cannot be computed for this motion; it is not drawn\n";
     }
@@ -175,9 +216,13 @@ int runGraph(CliContext& context, const CommandWords& words)
         writeJson(context, options, picture);
     } else {
         context.out << options.output << ": " << options.kindName << " graph, " << options.view.width << " x "
-                    << options.view.height << (options.printCopy ? " (print copy)" : "") << "\n";
+                    << options.view.height << (options.printCopy ? " (print copy)" : "")
+                    << (options.palette == render::Palette::print ? ", black on white" : "") << "\n";
         if (options.view.manual) {
             context.out << picture.manualIntercept << "   " << picture.manualSlope << "\n";
+        }
+        for (const std::string& line : picture.worstLineTexts) {
+            context.out << line << "\n";
         }
     }
     return ExitDone;

@@ -1,12 +1,5 @@
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QString>
-
-#include <algorithm>
 #include <array>
-#include <stdexcept>
+#include <cmath>
 #include <string>
 
 #include "cli/command_files.h"
@@ -18,8 +11,9 @@
 #include "cli/output_file.h"
 #include "conclusions/conclusions.h"
 #include "graphs/graph_scene.h"
+#include "printing/paper_sheet.h"
 #include "printing/print_page.h"
-#include "render/scene_painter.h"
+#include "render/scene_output.h"
 
 namespace quivela::cli {
 
@@ -27,8 +21,6 @@ namespace {
 
 // The page is 2W x 4H: at this side it is already a 4096 x 8192 image.
 constexpr int kLargestSide = 2048;
-// A printer set to high resolution, as the desktop program's printer is.
-constexpr int kPrinterDotsPerInch = 1200;
 
 // The graph windows' client sizes when they open.
 constexpr std::array<printing::ImageSize, 3> kGraphWindowSizes{{{542, 354}, {539, 369}, {532, 353}}};
@@ -42,6 +34,9 @@ struct ReportOptions {
     int width = printing::kPreviewWidth;
     int height = printing::kPreviewHeight;
     bool accept = false;
+    render::Palette palette = render::Palette::screen; // a PDF is always in print colours
+    printing::Paper paper = printing::Paper::a4;
+    std::string title;
 };
 
 ReportOptions parseReportOptions(const CommandWords& words)
@@ -59,50 +54,29 @@ ReportOptions parseReportOptions(const CommandWords& words)
         report.height = wholeNumber(size->substr(x + 1), 1, kLargestSide, "--size height");
     }
     report.accept = words.value("--accept") == "yes";
+    report.palette = report.format == Format::pdf ? render::Palette::print : chosenPalette(words);
+    const auto paper = words.value("--paper");
+    const auto title = words.value("--title");
+    if (report.format == Format::png && (paper || title)) {
+        throw UsageError(std::string(paper ? "--paper" : "--title") + " is for a PDF page (-o OUT.pdf)");
+    }
+    report.paper = paper == "letter" ? printing::Paper::letter : printing::Paper::a4;
+    report.title = title.value_or("");
     return report;
 }
 
-// The graphs' print copies as freshly opened graph windows draw them.
-std::array<QImage, 3> drawPrintCopies(Lab& lab, const TextMeasure& measure)
+// The graphs as freshly opened graph windows draw them; the page places their
+// print copies.
+std::array<graphs::GraphPicture, 3> drawGraphs(Lab& lab, const TextMeasure& measure)
 {
-    std::array<QImage, 3> copies;
-    for (std::size_t kind = 0; kind < copies.size(); ++kind) {
+    std::array<graphs::GraphPicture, 3> pictures;
+    for (std::size_t kind = 0; kind < pictures.size(); ++kind) {
         graphs::GraphView view;
         view.width = kGraphWindowSizes[kind].width;
         view.height = kGraphWindowSizes[kind].height;
-        const graphs::GraphPicture picture = graphs::buildGraph(lab, static_cast<GraphKind>(kind), view, measure);
-        if (!picture.refused) {
-            render::replayOnto(picture.scene, copies[kind], Target::Print);
-        }
+        pictures[kind] = graphs::buildGraph(lab, static_cast<GraphKind>(kind), view, measure);
     }
-    return copies;
-}
-
-// The page as the print button prints it, as a PDF file's bytes.
-std::string pdfBytes(const QImage& page, const Rectangle& target)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kPrinterDotsPerInch);
-    writer.setCreator(QStringLiteral("Quivela"));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        throw std::runtime_error("the PDF writer does not start");
-    }
-    // Text on a page: no lossy compression around its letters.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    // As the print: the black page on white paper, every colour as its complement.
-    Scene print;
-    print.add(Blit{printing::kPageImage, target.topLeft, target.bottomRight, BlitMode::Invert}, Style{});
-    render::replay(print, painter, Target::Working, [&page](int image) {
-        return image == printing::kPageImage ? &page : nullptr;
-    });
-    if (!painter.end()) {
-        throw std::runtime_error("the PDF writer does not end");
-    }
-    return bytes.toStdString();
+    return pictures;
 }
 
 } // namespace
@@ -112,11 +86,14 @@ CommandSyntax reportSyntax()
     CommandSyntax syntax{"report", "tables, graphs and conclusions on one page, as the print preview shows it",
                          {}, {}, {}};
     motionOrEntryArgument(syntax);
-    syntax.requiredOption("-o", "OUT.pdf|OUT.png", "the page: a PNG as composed, white on black, or a PDF printed as "
-                                                   "the print button prints it (inverted, print size 8, 1200 dpi); "
-                                                   "- for the standard output")
+    syntax.requiredOption("-o", "OUT.pdf|OUT.png", "the page: a PNG as composed (2W x 4H pixels), or a PDF of one "
+                                                   "sheet with the page scaled to fit, black on white, its texts as "
+                                                   "text and its lines as paths; - for the standard output")
         .choice("--format", {"png", "pdf"}, "the format when the name does not tell it (-o -, PNG by default)")
-        .option("--size", "WxH", "the preview window's inner size (default 523x367)");
+        .option("--size", "WxH", "the preview window's inner size (default 523x367)")
+        .choice("--paper", {"a4", "letter"}, "the PDF's sheet (default a4)")
+        .option("--title", "TEXT", "a header line above the page in the PDF (a name, a class, a date)");
+    printColoursOption(syntax);
     acceptOption(syntax);
     return unitsOption(syntax);
 }
@@ -135,26 +112,29 @@ int runReport(CliContext& context, const CommandWords& words)
     }
 
     const render::QtTextMeasure measure;
-    const std::array<QImage, 3> copies = drawPrintCopies(lab, measure);
+    const std::array<graphs::GraphPicture, 3> pictures = drawGraphs(lab, measure);
     printing::PageView view{options.width, options.height, {}};
-    for (std::size_t kind = 0; kind < copies.size(); ++kind) {
-        if (!copies[kind].isNull()) {
-            view.graphSizes[kind] = {copies[kind].width(), copies[kind].height()};
+    render::PageGraphs graphScenes{};
+    for (std::size_t kind = 0; kind < pictures.size(); ++kind) {
+        if (!pictures[kind].refused) {
+            graphScenes[kind] = &pictures[kind].scene;
+            view.graphSizes[kind] = {pictures[kind].scene.width, pictures[kind].scene.height};
         }
     }
     const printing::PrintPage page = printing::buildPrintPage(lab.motion, view, measure);
-    QImage pageImage;
-    render::replayOnto(page.scene, pageImage, Target::Working, [&copies](int image) -> const QImage* {
-        const int kind = image - graphs::printImage(GraphPosition);
-        return kind >= 0 && kind < 3 ? &copies[static_cast<std::size_t>(kind)] : nullptr;
-    });
-
-    const Rectangle target = printing::printTarget(options.width, options.height, lab.printSize);
+    const printing::Sheet sheet =
+        printing::buildSheet(options.paper, page.scene.width, page.scene.height, options.title, measure);
     if (options.format == Format::png) {
-        writeOutput(context, options.output, pngBytes(pageImage, options.output));
+        const render::ReplayOptions replay{Target::Working, options.palette, render::pageGraphScenes(graphScenes), {}};
+        writeOutput(context, options.output,
+                    fileBytes(render::sceneFile(render::PictureFormat::png, page.scene, replay), options.output));
     } else {
-        writeOutput(context, options.output, pdfBytes(pageImage, target));
+        writeOutput(context, options.output,
+                    fileBytes(render::pagePdf(sheet, page.scene, graphScenes), options.output));
     }
+    // How large the page comes out on the sheet: the sheet's unit is the page's pixel.
+    const double scale = static_cast<double>(sheet.page.bottomRight.x - sheet.page.topLeft.x) / page.scene.width;
+    const bool print = options.palette == render::Palette::print;
 
     const MotionRecord& m = lab.motion;
     if (context.json) {
@@ -162,15 +142,15 @@ int runReport(CliContext& context, const CommandWords& words)
         json.beginResult().key("report").beginObject();
         json.key("output").value(options.output);
         json.key("format").value(options.format == Format::png ? "png" : "pdf");
+        json.key("colours").value(print ? "print" : "screen");
         json.key("width").value(options.width);
         json.key("height").value(options.height);
         json.key("pageWidth").value(page.scene.width);
         json.key("pageHeight").value(page.scene.height);
         if (options.format == Format::pdf) {
-            json.key("printSize").value(static_cast<int>(lab.printSize));
-            json.key("printWidth").value(target.bottomRight.x);
-            json.key("printHeight").value(target.bottomRight.y);
-            json.key("dotsPerInch").value(kPrinterDotsPerInch);
+            json.key("paper").value(printing::paperName(options.paper));
+            json.key("title").value(options.title);
+            json.key("scale").value(static_cast<float>(std::round(scale * 1000.0) / 1000.0));
         }
         json.key("tableRows").beginArray();
         for (int rows : page.tableRows) {
@@ -187,10 +167,11 @@ int runReport(CliContext& context, const CommandWords& words)
     context.out << options.output << ": the print page of a " << options.width << " x " << options.height
                 << " preview, ";
     if (options.format == Format::png) {
-        context.out << page.scene.width << " x " << page.scene.height << " pixels, white on black\n";
+        context.out << page.scene.width << " x " << page.scene.height << " pixels, "
+                    << (print ? "black on white" : "white on black") << "\n";
     } else {
-        context.out << "printed at size " << static_cast<int>(lab.printSize) << " into " << target.bottomRight.x
-                    << " x " << target.bottomRight.y << " printer pixels at " << kPrinterDotsPerInch << " dpi\n";
+        context.out << "on one " << (options.paper == printing::Paper::letter ? "letter" : "A4")
+                    << " sheet at " << std::lround(scale * 100.0) << " % of its pixels at 96 dpi, black on white\n";
     }
     context.out << "tables: " << page.tableRows[0] << ", " << page.tableRows[1] << ", " << page.tableRows[2]
                 << " rows\n";

@@ -59,7 +59,7 @@ std::string outputFormat(const CommandWords& words, const std::string& name, con
     if (std::find(formats.begin(), formats.end(), extension) == formats.end()) {
         std::string names;
         for (std::size_t i = 0; i < formats.size(); ++i) {
-            names.append(i == 0 ? "a ." : " or a .").append(formats[i]);
+            names.append(i == 0 ? "a ." : i + 1 == formats.size() ? " or a ." : ", a .").append(formats[i]);
         }
         throw UsageError("-o names " + names + " file (got '" + name + "')");
     }

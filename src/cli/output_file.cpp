@@ -1,21 +1,27 @@
 #include "cli/output_file.h"
 
-#include <QBuffer>
-
 #include <stdexcept>
 
 namespace quivela::cli {
 
-std::string pngBytes(const QImage& image, const std::string& path)
+std::string fileBytes(const QByteArray& bytes, const std::string& path)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     // Encoding into memory fails only for a fault of ours (or no memory left).
-    if (!image.save(&buffer, "PNG")) {
-        throw std::runtime_error("the PNG of '" + path + "' cannot be encoded");
+    if (bytes.isEmpty()) {
+        throw std::runtime_error("the picture of '" + path + "' cannot be encoded");
     }
     return bytes.toStdString();
+}
+
+CommandSyntax& printColoursOption(CommandSyntax& syntax)
+{
+    return syntax.flag("--print-colours", "black on white, as the printer prints it (every colour as its "
+                                          "complement), where the screen's colours are the default; a PDF always is");
+}
+
+render::Palette chosenPalette(const CommandWords& words)
+{
+    return words.flag("--print-colours") ? render::Palette::print : render::Palette::screen;
 }
 
 } // namespace quivela::cli

@@ -46,7 +46,9 @@ QPolygon toQPolygon(const std::vector<Point>& points)
 // needs: setting them again for every primitive costs more than drawing.
 class Replayer {
 public:
-    Replayer(QPainter& painter, const ImageSource& images) : painter_(painter), images_(images)
+    // `clearArea`: what a Clear fills, the whole device when it is empty.
+    Replayer(QPainter& painter, const ReplayOptions& options, Palette palette, QRect clearArea = {}, int depth = 0)
+        : painter_(painter), options_(options), palette_(palette), clearArea_(clearArea), depth_(depth)
     {
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -60,12 +62,17 @@ public:
     void draw(const Primitive& primitive);
 
 private:
-    void usePen(Color color, int width);
+    void usePen(Color color, int width, bool dashed = false);
     void useBrush(const Style& style);
     void useFont(const Font& font);
     void drawText(const Text& text, const Style& style);
     void drawBlit(const Blit& blit);
+    void drawNested(const Blit& blit, const NestedScene& nested);
     void clear(Color color);
+    QColor colour(Color c) const
+    {
+        return palette_ == Palette::print ? QColor(255 - c.r, 255 - c.g, 255 - c.b) : QColor(c.r, c.g, c.b);
+    }
 
     QPointF at(Point p) const { return {p.x + offset_, p.y + offset_}; }
     QPolygonF polygon(const std::vector<Point>& points) const
@@ -80,11 +87,15 @@ private:
     QRectF outline(const QRect& r) const { return QRectF(r.adjusted(0, 0, -1, -1)).translated(offset_, offset_); }
 
     QPainter& painter_;
-    const ImageSource& images_;
+    const ReplayOptions& options_;
+    Palette palette_;
+    QRect clearArea_;
+    int depth_ = 0; // Scenes within Scenes
     qreal offset_ = 0.0;
     bool penSet_ = false;
     Color pen_;
     int penWidth_ = 1;
+    bool dashed_ = false;
     bool brushSet_ = false;
     bool brushSolid_ = false;
     Color brush_;
@@ -93,19 +104,23 @@ private:
     int ascent_ = 0;
 };
 
-void Replayer::usePen(Color color, int width)
+void Replayer::usePen(Color color, int width, bool dashed)
 {
-    if (penSet_ && color == pen_ && width == penWidth_) {
+    if (penSet_ && color == pen_ && width == penWidth_ && dashed == dashed_) {
         return;
     }
-    QPen pen(toQColor(color));
+    QPen pen(colour(color));
     pen.setWidth(width);
+    if (dashed) {
+        pen.setStyle(Qt::DashLine);
+    }
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter_.setPen(pen);
     penSet_ = true;
     pen_ = color;
     penWidth_ = width;
+    dashed_ = dashed;
 }
 
 void Replayer::useBrush(const Style& style)
@@ -114,7 +129,7 @@ void Replayer::useBrush(const Style& style)
         return;
     }
     if (style.brushSolid) {
-        painter_.setBrush(toQColor(style.brush));
+        painter_.setBrush(colour(style.brush));
     } else {
         painter_.setBrush(Qt::NoBrush);
     }
@@ -143,28 +158,63 @@ void Replayer::drawText(const Text& text, const Style& style)
 
 void Replayer::drawBlit(const Blit& blit)
 {
-    const QImage* source = images_ ? images_(blit.image) : nullptr;
+    // A Scene that places itself, at any depth, draws nothing more.
+    constexpr int kDeepest = 4;
+    if (options_.scenes && depth_ < kDeepest) {
+        if (const NestedScene nested = options_.scenes(blit.image); nested.scene != nullptr) {
+            drawNested(blit, nested);
+            return;
+        }
+    }
+    const QImage* source = options_.images ? options_.images(blit.image) : nullptr;
     if (source == nullptr || source->isNull()) {
         return;
     }
     const QRect target = canvasRect(blit.topLeft, blit.bottomRight);
-    painter_.save();
-    switch (blit.mode) {
-    case BlitMode::Or:
-        painter_.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-        painter_.drawImage(target, *source);
-        break;
-    case BlitMode::Invert: {
-        QImage inverted = source->convertToFormat(QImage::Format_RGB32);
-        inverted.invertPixels();
-        painter_.setCompositionMode(QPainter::CompositionMode_Source);
-        painter_.drawImage(target, inverted);
-        break;
+    // In print colours the image is inverted, and an OR becomes an AND of the
+    // complements.
+    const bool print = palette_ == Palette::print;
+    const bool inverted = (blit.mode == BlitMode::Invert) != print;
+    QImage image = *source;
+    if (inverted) {
+        image = source->convertToFormat(QImage::Format_RGB32);
+        image.invertPixels();
     }
-    case BlitMode::Copy:
+    painter_.save();
+    if (blit.mode == BlitMode::Or) {
+        painter_.setCompositionMode(print ? QPainter::RasterOp_SourceAndDestination
+                                          : QPainter::RasterOp_SourceOrDestination);
+    } else {
         painter_.setCompositionMode(QPainter::CompositionMode_Source);
-        painter_.drawImage(target, *source);
-        break;
+    }
+    painter_.drawImage(target, image);
+    painter_.restore();
+}
+
+// The vector twin of an image copy: Copy replaces the rectangle (the nested
+// Clear fills it alone), Or lays the drawing over it (a black ground ORs to
+// nothing, so its Clear is skipped), Invert draws in the other palette.
+void Replayer::drawNested(const Blit& blit, const NestedScene& nested)
+{
+    const Scene& scene = *nested.scene;
+    const QRect target = canvasRect(blit.topLeft, blit.bottomRight);
+    if (scene.width <= 0 || scene.height <= 0 || target.isEmpty()) {
+        return;
+    }
+    Palette palette = palette_;
+    if (blit.mode == BlitMode::Invert) {
+        palette = palette == Palette::print ? Palette::screen : Palette::print;
+    }
+    painter_.save();
+    painter_.setClipRect(target, Qt::IntersectClip);
+    painter_.translate(target.topLeft());
+    painter_.scale(static_cast<qreal>(target.width()) / scene.width, static_cast<qreal>(target.height()) / scene.height);
+    Replayer inner(painter_, options_, palette, QRect(0, 0, scene.width, scene.height), depth_ + 1);
+    for (const Primitive& primitive : scene.primitives) {
+        const bool ground = std::holds_alternative<Clear>(primitive.shape);
+        if (drawsOn(primitive.style.target, nested.target) && !(ground && blit.mode == BlitMode::Or)) {
+            inner.draw(primitive);
+        }
     }
     painter_.restore();
 }
@@ -172,9 +222,13 @@ void Replayer::drawBlit(const Blit& blit)
 void Replayer::clear(Color color)
 {
     painter_.save();
-    painter_.resetTransform();
-    painter_.setCompositionMode(QPainter::CompositionMode_Source);
-    painter_.fillRect(QRect(0, 0, painter_.device()->width(), painter_.device()->height()), toQColor(color));
+    if (clearArea_.isEmpty()) {
+        painter_.resetTransform();
+        painter_.setCompositionMode(QPainter::CompositionMode_Source);
+        painter_.fillRect(QRect(0, 0, painter_.device()->width(), painter_.device()->height()), colour(color));
+    } else {
+        painter_.fillRect(clearArea_, colour(color));
+    }
     painter_.restore();
 }
 
@@ -183,7 +237,7 @@ void Replayer::draw(const Primitive& primitive)
     const Style& style = primitive.style;
     std::visit(Overloaded{
                    [&](const Line& s) {
-                       usePen(style.pen, style.penWidth);
+                       usePen(style.pen, style.penWidth, style.dashed);
                        if (offset_ == 0.0) {
                            painter_.drawLine(toQPoint(s.from), toQPoint(s.to));
                        } else {
@@ -194,7 +248,7 @@ void Replayer::draw(const Primitive& primitive)
                        }
                    },
                    [&](const Polyline& s) {
-                       usePen(style.pen, style.penWidth);
+                       usePen(style.pen, style.penWidth, style.dashed);
                        if (offset_ == 0.0) {
                            painter_.drawPolyline(toQPolygon(s.points));
                        } else {
@@ -207,7 +261,7 @@ void Replayer::draw(const Primitive& primitive)
                            return;
                        }
                        if (style.brushSolid) {
-                           painter_.fillRect(r, toQColor(style.brush));
+                           painter_.fillRect(r, colour(style.brush));
                        }
                        if (r.width() > 1 && r.height() > 1) {
                            // The fill is done; the outline goes round its edge pixels.
@@ -219,7 +273,7 @@ void Replayer::draw(const Primitive& primitive)
                                painter_.drawRect(outline(r));
                            }
                        } else {
-                           painter_.fillRect(r, toQColor(style.pen));
+                           painter_.fillRect(r, colour(style.pen));
                        }
                    },
                    [&](const Ellipse& s) {
@@ -244,7 +298,7 @@ void Replayer::draw(const Primitive& primitive)
                            painter_.drawPolygon(polygon(s.points));
                        }
                    },
-                   [&](const Pixel& s) { painter_.fillRect(QRect(s.at.x, s.at.y, 1, 1), toQColor(s.color)); },
+                   [&](const Pixel& s) { painter_.fillRect(QRect(s.at.x, s.at.y, 1, 1), colour(s.color)); },
                    [&](const Text& s) { drawText(s, style); },
                    [&](const Clear& s) { clear(s.color); },
                    [&](const Blit& s) { drawBlit(s); },
@@ -267,11 +321,16 @@ QColor toQColor(const Color& color) { return QColor(color.r, color.g, color.b); 
 
 void replay(const Scene& scene, QPainter& painter, Target target, const ImageSource& images)
 {
+    replay(scene, painter, ReplayOptions{target, Palette::screen, {}, images});
+}
+
+void replay(const Scene& scene, QPainter& painter, const ReplayOptions& options)
+{
     // On a printer or PDF, copied images stay sharp (no lossy compression).
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    Replayer replayer(painter, images);
+    Replayer replayer(painter, options, options.palette);
     for (const Primitive& primitive : scene.primitives) {
-        if (drawsOn(primitive.style.target, target)) {
+        if (drawsOn(primitive.style.target, options.target)) {
             replayer.draw(primitive);
         }
     }
@@ -288,13 +347,21 @@ QImage makeImage(int width, int height, qreal devicePixelRatio)
 
 void replayOnto(const Scene& scene, QImage& image, Target target, const ImageSource& images, qreal devicePixelRatio)
 {
+    replayOnto(scene, image, ReplayOptions{target, Palette::screen, {}, images}, devicePixelRatio);
+}
+
+void replayOnto(const Scene& scene, QImage& image, const ReplayOptions& options, qreal devicePixelRatio)
+{
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     if (image.isNull() || image.size() != deviceSize(scene.width, scene.height, ratio) ||
         image.devicePixelRatio() != ratio) {
         image = makeImage(scene.width, scene.height, ratio);
+        if (options.palette == Palette::print) {
+            image.fill(Qt::white); // the black ground, printed
+        }
     }
     QPainter painter(&image);
-    replay(scene, painter, target, images);
+    replay(scene, painter, options);
 }
 
 QtTextMeasure::QtTextMeasure() : device_(1, 1, QImage::Format_RGB32) {}

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Case{"HelpOnStdout", "--help", "", 0, kUsage + "COMMAND ...\n", ""},
         Case{"HelpAfterACommandIsThatCommandsHelp", "graph s-t x.qvl --help", "", 0,
-             kUsage + "graph s-t|v-t|a-t FILE.qvl -o OUT.png", ""},
+             kUsage + "graph s-t|v-t|a-t FILE.qvl\n       -o OUT.png|OUT.svg|OUT.pdf", ""},
         Case{"ShortHelpBeforeTheArguments", "--lang fr show -h", "", 0, kUsage + "show FILE.qvl", ""},
         Case{"Version", "--version", "", 0, std::string("quivela ") + QUIVELA_VERSION + "\n", ""},
         Case{"GlobalOptionsAfterTheCommand", "show " + sample("uniform.qvl") + " --json --lang=it", "", 0,

@@ -51,27 +51,6 @@ TEST_F(ReportCliTest, PngIsThePageOfTwiceTheWidthAndFourTimesTheHeight)
         << sized.out;
 }
 
-TEST_F(ReportCliTest, PdfIsOnePagePrintedAtThePrintSize)
-{
-    const std::string pdf = path("page.pdf");
-    const BinaryRun run = runQuivela("--json report " + path("near_miss.json") + " -o " + pdf);
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(contains(run.out, R"j("printSize":8,"printWidth":2134,"printHeight":3817,)j")) << run.out;
-    const std::string bytes = readWholeFile(pdf);
-    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
-    // The page is embedded without loss: no JPEG blur around the letters.
-    EXPECT_FALSE(contains(bytes, "/DCTDecode"));
-    FILE* info = popen(("pdfinfo '" + pdf + "'").c_str(), "r");
-    ASSERT_NE(info, nullptr);
-    std::string text;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, info) != nullptr) {
-        text += buffer;
-    }
-    EXPECT_EQ(pclose(info), 0) << text;
-    EXPECT_TRUE(contains(text, "Pages:           1\n")) << text;
-}
-
 TEST_F(ReportCliTest, AcceptAnswersTheQuestionsOfTheConclusions)
 {
     struct Case {

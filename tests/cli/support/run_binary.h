@@ -31,9 +31,9 @@ inline std::string uniqueTempPath(const std::string& name)
     return "/tmp/quivela-" + std::to_string(getpid()) + "-" + name;
 }
 
-// `args` is passed to the shell as it stands (quote what needs quoting);
-// `environment`, when given, goes before the program (e.g. "env -u DISPLAY").
-inline BinaryRun runQuivela(const std::string& args, const std::string& environment = "")
+// Runs `command` in the shell and captures its standard output, its standard
+// error and its exit status.
+inline BinaryRun runCommand(const std::string& command)
 {
     BinaryRun result;
     char errPath[] = "/tmp/quivela-stderr-XXXXXX";
@@ -41,8 +41,7 @@ inline BinaryRun runQuivela(const std::string& args, const std::string& environm
     if (fd >= 0) {
         close(fd);
     }
-    const std::string command = environment + " " + std::string(QUIVELA_BINARY) + " " + args + " 2>" + errPath;
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = popen((command + " 2>" + errPath).c_str(), "r");
     if (pipe == nullptr) {
         return result;
     }
@@ -56,6 +55,13 @@ inline BinaryRun runQuivela(const std::string& args, const std::string& environm
     result.err = readWholeFile(errPath);
     std::remove(errPath);
     return result;
+}
+
+// `args` is passed to the shell as it stands (quote what needs quoting);
+// `environment`, when given, goes before the program (e.g. "env -u DISPLAY").
+inline BinaryRun runQuivela(const std::string& args, const std::string& environment = "")
+{
+    return runCommand(environment + " " + std::string(QUIVELA_BINARY) + " " + args);
 }
 
 } // namespace quivela::test
