@@ -130,7 +130,7 @@ int runReport(CliContext& context, const CommandWords& words)
                     fileBytes(render::sceneFile(render::PictureFormat::png, page.scene, replay), options.output));
     } else {
         writeOutput(context, options.output,
-                    fileBytes(render::pagePdf(sheet, page.scene, graphScenes), options.output));
+                    fileBytes(render::pagePdf(sheet, page.scene, render::pageGraphScenes(graphScenes)), options.output));
     }
     // How large the page comes out on the sheet: the sheet's unit is the page's pixel.
     const double scale = static_cast<double>(sheet.page.bottomRight.x - sheet.page.topLeft.x) / page.scene.width;

@@ -1,8 +1,11 @@
 #include "gui/graphs/graph_window.h"
 #include "gui/shell/application.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPaintEvent>
@@ -15,9 +18,12 @@
 
 #include "graphs/fit_analysis.h"
 #include "gui/graphs/graph_icons.h"
+#include "gui/printing/handout_file.h"
+#include "gui/shell/qt_text.h"
 #include "gui/shell/pictures.h"
 #include "texts/analysis_texts.h"
 #include "texts/graph_texts.h"
+#include "texts/handout_texts.h"
 #include "texts/shell_texts.h"
 
 namespace quivela::gui {
@@ -35,13 +41,19 @@ struct KindTexts {
     // The acceleration window exchanges the names of the bottom bar and its first box.
     const char* barName;
     const char* firstBoxName;
+    const char* fileName; // offered by the export
 };
 
 constexpr KindTexts kKinds[3] = {
-    {"grafst", texts::TitlePositionGraph, 542, 354, 401, "sgrafico", "sovras", "Panel2", "Panel3"},
-    {"grafvt", texts::TitleVelocityGraph, 539, 369, 402, "vgrafico", "sovrav", "Panel2", "Panel3"},
-    {"grafat", texts::TitleAccelerationGraph, 532, 353, 403, "agrafico", "sovra", "Panel3", "Panel2"},
+    {"grafst", texts::TitlePositionGraph, 542, 354, 401, "sgrafico", "sovras", "Panel2", "Panel3", "s-t"},
+    {"grafvt", texts::TitleVelocityGraph, 539, 369, 402, "vgrafico", "sovrav", "Panel2", "Panel3", "v-t"},
+    {"grafat", texts::TitleAccelerationGraph, 532, 353, 403, "agrafico", "sovra", "Panel3", "Panel2", "a-t"},
 };
+
+// A picture to paste into a worksheet: twice the window's pixels, at twice
+// the screen's 96 dpi, so it keeps its size and prints sharper.
+constexpr qreal kClipboardRatio = 2.0;
+constexpr int kClipboardDotsPerMetre = 7559; // 192 dpi
 
 constexpr int kControlBarHeight = 28;
 constexpr int kBoxWidth = 100;
@@ -116,7 +128,32 @@ GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
     overlayButton_ = addButton(controlBar_, k.overlayName, texts::TitleOverlay, graphIcon(GraphIcon::Overlay), false);
     tools->addSpacing(8);
     helpButton_ = addButton(controlBar_, "guida", texts::TitleHelp, glyphIcon(0), false);
+    tools->addSpacing(8);
+    const int language = lab().language;
+    exportButton_ = new QToolButton(controlBar_);
+    exportButton_->setObjectName(QStringLiteral("exportButton"));
+    exportButton_->setText(toQString(pick(texts::kExportGraphCommand, language)));
+    exportButton_->setToolTip(toQString(pick(texts::kExportGraphHint, language)));
+    exportButton_->setAutoRaise(true);
+    exportButton_->setFocusPolicy(Qt::NoFocus);
+    tools->addWidget(exportButton_);
     tools->addStretch(1);
+
+    // The same two commands on the right button's menu; Ctrl+C wherever the keyboard is in the window.
+    exportAction_ = new QAction(toQString(pick(texts::kExportGraphCommand, language)), this);
+    exportAction_->setObjectName(QStringLiteral("exportAction"));
+    copyAction_ = new QAction(toQString(pick(texts::kCopyGraphCommand, language)), this);
+    copyAction_->setObjectName(QStringLiteral("copyAction"));
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(exportAction_);
+    addAction(copyAction_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The window takes the keyboard when it comes up, so that Ctrl+C reaches it.
+    setFocusPolicy(Qt::StrongFocus);
+    connect(exportButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::exportCommand));
+    connect(exportAction_, &QAction::triggered, this, guard(this, &GraphWindow::exportCommand));
+    connect(copyAction_, &QAction::triggered, this, guard(this, &GraphWindow::copyGraph));
 
     if (parabolaButton_ != nullptr) {
         connect(parabolaButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::fitParabola));
@@ -266,6 +303,8 @@ bool GraphWindow::paintGraph(bool insidePaintEvent)
     }
     render::replayOnto(picture.scene, working(), Target::Working, {}, pixelRatio());
     render::replayOnto(picture.scene, printCopy(), Target::Print, {}, pixelRatio());
+    shell().sharedScene(graphs::workingImage(graphKind_)) = picture.scene;
+    shell().sharedScene(graphs::printImage(graphKind_)) = picture.scene;
     if (isDown(manualButton_)) {
         manualBoxes_[0]->setText(QString::fromStdString(picture.manualIntercept));
         manualBoxes_[1]->setText(QString::fromStdString(picture.manualSlope));
@@ -489,6 +528,7 @@ void GraphWindow::storeGraph()
         return;
     }
     stored() = working().copy();
+    shell().sharedScene(graphs::storedImage(graphKind_)) = shell().sharedScene(graphs::workingImage(graphKind_));
     redraw();
 }
 
@@ -497,34 +537,78 @@ void GraphWindow::swapWithStored()
     bool& current = lab().showCurrent[static_cast<std::size_t>(graphKind_)];
     current = !current;
     // With nothing stored the current graph stays on show.
-    showOverride(!current && !stored().isNull() ? stored() : working());
+    const bool storedOnShow = !current && !stored().isNull();
+    showOverride(storedOnShow ? stored() : working(), storedOnShow ? Shown::stored : Shown::current);
 }
 
 void GraphWindow::overlayStored()
 {
     if (stored().isNull()) {
-        showOverride(working());
+        showOverride(working(), Shown::current);
         return;
     }
-    Scene scene;
-    scene.width = width();
-    scene.height = height();
-    scene.add(Blit{graphs::storedImage(graphKind_), {0, 0}, {scene.width, scene.height}, BlitMode::Copy}, Style{});
-    scene.add(Blit{graphs::workingImage(graphKind_), {0, 0}, {scene.width, scene.height}, BlitMode::Or}, Style{});
     QImage composed;
-    render::replayOnto(scene, composed, Target::Working,
+    render::replayOnto(shownPicture(Shown::overlay), composed, Target::Working,
                        [this](int image) { return &shell().sharedBitmap(image); }, pixelRatio());
-    showOverride(composed);
+    showOverride(composed, Shown::overlay);
 }
 
-void GraphWindow::showOverride(QImage picture)
+void GraphWindow::showOverride(QImage picture, Shown shown)
 {
     override_ = std::move(picture);
     showingOverride_ = true;
+    shown_ = shown;
     fresh_ = false;
     update();
 }
 
 void GraphWindow::showHelp() { shell().openHelp(kKinds[graphKind_].helpContext); }
+
+Scene GraphWindow::shownPicture(Shown shown) const
+{
+    Scene scene;
+    scene.width = width();
+    scene.height = height();
+    const Point end{scene.width, scene.height};
+    if (shown != Shown::current) {
+        scene.add(Blit{graphs::storedImage(graphKind_), {0, 0}, end, BlitMode::Copy}, Style{});
+    }
+    if (shown != Shown::stored) {
+        scene.add(Blit{graphs::workingImage(graphKind_), {0, 0}, end,
+                       shown == Shown::overlay ? BlitMode::Or : BlitMode::Copy},
+                  Style{});
+    }
+    return scene;
+}
+
+render::ReplayOptions GraphWindow::handoutOptions()
+{
+    return render::ReplayOptions{Target::Working, render::Palette::print, sharedScenes(shell()),
+                                 [this](int image) { return &shell().sharedBitmap(image); }};
+}
+
+void GraphWindow::exportCommand()
+{
+    const QString path =
+        askHandoutFile(this, texts::kExportGraphTitle,
+                       {render::PictureFormat::png, render::PictureFormat::svg, render::PictureFormat::pdf},
+                       QString::fromLatin1(kKinds[graphKind_].fileName), lab().language);
+    if (!path.isEmpty()) {
+        exportGraph(path);
+    }
+}
+
+bool GraphWindow::exportGraph(const QString& path)
+{
+    return writeHandoutFile(shell(), path, render::sceneFile(handoutFormat(path), shownPicture(onShow()), handoutOptions()));
+}
+
+void GraphWindow::copyGraph()
+{
+    QImage picture = render::sceneImage(shownPicture(onShow()), handoutOptions(), kClipboardRatio);
+    picture.setDotsPerMeterX(kClipboardDotsPerMetre);
+    picture.setDotsPerMeterY(kClipboardDotsPerMetre);
+    QGuiApplication::clipboard()->setImage(picture);
+}
 
 } // namespace quivela::gui

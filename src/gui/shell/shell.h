@@ -8,6 +8,7 @@
 #include <QPoint>
 
 #include "lab.h"
+#include "scene/scene.h"
 
 class QPrinter;
 class QWidget;
@@ -38,6 +39,9 @@ public:
     virtual QPrinter& printer() = 0;
     // Shared off-screen images 1..11.
     virtual QImage& sharedBitmap(int index) = 0;
+    // The Scene a shared image was last drawn from (an empty one when none), so
+    // that an export draws it again as vectors; whoever draws the image sets it.
+    virtual Scene& sharedScene(int index) = 0;
 
     // Opens the help at a context number (0: contents).
     virtual void openHelp(int context) = 0;
