@@ -17,10 +17,12 @@
 #include <QToolButton>
 
 #include "graphs/fit_analysis.h"
+#include "graphs/graph_window_sizes.h"
 #include "gui/graphs/graph_icons.h"
 #include "gui/printing/handout_file.h"
 #include "gui/shell/qt_text.h"
 #include "gui/shell/pictures.h"
+#include "gui/shell/tool_button.h"
 #include "texts/analysis_texts.h"
 #include "texts/graph_texts.h"
 #include "texts/handout_texts.h"
@@ -33,9 +35,7 @@ namespace {
 struct KindTexts {
     const char* formName;
     texts::Title caption;
-    int width;
-    int height;
-    int helpContext;
+    HelpTopic helpTopic;
     const char* swapName;
     const char* overlayName;
     // The acceleration window exchanges the names of the bottom bar and its first box.
@@ -45,9 +45,10 @@ struct KindTexts {
 };
 
 constexpr KindTexts kKinds[3] = {
-    {"grafst", texts::TitlePositionGraph, 542, 354, 401, "sgrafico", "sovras", "Panel2", "Panel3", "s-t"},
-    {"grafvt", texts::TitleVelocityGraph, 539, 369, 402, "vgrafico", "sovrav", "Panel2", "Panel3", "v-t"},
-    {"grafat", texts::TitleAccelerationGraph, 532, 353, 403, "agrafico", "sovra", "Panel3", "Panel2", "a-t"},
+    {"grafst", texts::TitlePositionGraph, HelpTopic::PositionGraph, "sgrafico", "sovras", "Panel2", "Panel3", "s-t"},
+    {"grafvt", texts::TitleVelocityGraph, HelpTopic::VelocityGraph, "vgrafico", "sovrav", "Panel2", "Panel3", "v-t"},
+    {"grafat", texts::TitleAccelerationGraph, HelpTopic::AccelerationGraph, "agrafico", "sovra", "Panel3", "Panel2",
+     "a-t"},
 };
 
 // A picture to paste into a worksheet: twice the window's pixels, at twice
@@ -122,21 +123,17 @@ GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
     shiftBox_ = makeSpinner("sposta", texts::TitleShift, -200, 200, 0);
     rotationBox_ = makeSpinner("rotazione", texts::TitleRotate, -89, 89, 30);
     tools->addSpacing(8);
-    printButton_ = addButton(controlBar_, "stampa", texts::TitlePrint, glyphIcon(1), false);
+    printButton_ = addButton(controlBar_, "stampa", texts::TitlePrint, glyphIcon(Glyph::Print), false);
     storeButton_ = addButton(controlBar_, "memoriap", texts::TitleSave, graphIcon(GraphIcon::Store), false);
     swapButton_ = addButton(controlBar_, k.swapName, texts::TitleSwap, graphIcon(GraphIcon::Swap), false);
     overlayButton_ = addButton(controlBar_, k.overlayName, texts::TitleOverlay, graphIcon(GraphIcon::Overlay), false);
     tools->addSpacing(8);
-    helpButton_ = addButton(controlBar_, "guida", texts::TitleHelp, glyphIcon(0), false);
+    helpButton_ = addButton(controlBar_, "guida", texts::TitleHelp, glyphIcon(Glyph::Help), false);
     tools->addSpacing(8);
     const int language = lab().language;
-    exportButton_ = new QToolButton(controlBar_);
-    exportButton_->setObjectName(QStringLiteral("exportButton"));
+    exportButton_ = addToolButton(controlBar_, "exportButton", QIcon(), toQString(pick(texts::kExportGraphHint, language)));
     exportButton_->setText(toQString(pick(texts::kExportGraphCommand, language)));
-    exportButton_->setToolTip(toQString(pick(texts::kExportGraphHint, language)));
-    exportButton_->setAutoRaise(true);
     exportButton_->setFocusPolicy(Qt::NoFocus);
-    tools->addWidget(exportButton_);
     tools->addStretch(1);
 
     // The same two commands on the right button's menu; Ctrl+C wherever the keyboard is in the window.
@@ -216,7 +213,7 @@ GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
     timer->setInterval(1);
 
     setWindowTitle(QString::fromUtf8(pick(texts::kTitles[k.caption], lab().language)));
-    resize(k.width, k.height);
+    resize(graphs::kGraphWindowSizes[graphKind_].width, graphs::kGraphWindowSizes[graphKind_].height);
 }
 
 QToolButton* GraphWindow::addButton(QWidget* bar, const char* name, int hint, const QIcon& icon, bool toggle)
@@ -227,15 +224,10 @@ QToolButton* GraphWindow::addButton(QWidget* bar, const char* name, int hint, co
 QToolButton* GraphWindow::addButton(QWidget* bar, const char* name, const TriText& hint, const QIcon& icon,
                                     bool toggle)
 {
-    auto* button = new QToolButton(bar);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromUtf8(pick(hint, lab().language)));
-    button->setIcon(icon);
+    QToolButton* button = addToolButton(bar, name, icon, QString::fromUtf8(pick(hint, lab().language)));
     button->setIconSize(QSize(20, 20));
-    button->setAutoRaise(true);
     button->setCheckable(toggle);
     button->setFocusPolicy(Qt::NoFocus);
-    bar->layout()->addWidget(button);
     return button;
 }
 
@@ -562,7 +554,7 @@ void GraphWindow::showOverride(QImage picture, Shown shown)
     update();
 }
 
-void GraphWindow::showHelp() { shell().openHelp(kKinds[graphKind_].helpContext); }
+void GraphWindow::showHelp() { shell().openHelp(kKinds[graphKind_].helpTopic); }
 
 Scene GraphWindow::shownPicture(Shown shown) const
 {

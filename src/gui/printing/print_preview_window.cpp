@@ -18,6 +18,7 @@
 #include "graphs/graph_scene.h"
 #include "gui/printing/handout_file.h"
 #include "gui/shell/pictures.h"
+#include "gui/shell/tool_button.h"
 #include "gui/shell/qt_text.h"
 #include "printing/paper_sheet.h"
 #include "printing/print_page.h"
@@ -37,17 +38,6 @@ constexpr int kNoteMargin = 4;
 QRect toQRect(const Rectangle& r)
 {
     return QRect(QPoint(r.topLeft.x, r.topLeft.y), QPoint(r.bottomRight.x - 1, r.bottomRight.y - 1));
-}
-
-QToolButton* addButton(QToolBar* bar, const char* name, int glyphIndex, std::string_view hint)
-{
-    auto* button = new QToolButton(bar);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(glyphIcon(glyphIndex));
-    button->setToolTip(toQString(hint));
-    button->setAutoRaise(true);
-    bar->addWidget(button);
-    return button;
 }
 
 QLabel* noteLabel(const std::string_view text, const QFont& font, QWidget* parent)
@@ -76,9 +66,9 @@ PrintPreviewWindow::PrintPreviewWindow(Shell& shell, QWidget* parent) : ToolWind
     bottomBar_->setFixedHeight(kBarHeight);
     bottomBar_->setIconSize(QSize(16, 16));
     bottomBar_->addSeparator();
-    printButton_ = addButton(bottomBar_, "stampa", 1, texts::kPrintPageHint);
+    printButton_ = addToolButton(bottomBar_, "stampa", glyphIcon(Glyph::Print), toQString(texts::kPrintPageHint));
     bottomBar_->addSeparator();
-    helpButton_ = addButton(bottomBar_, "aiuto", 0, texts::kPreviewHelpHint);
+    helpButton_ = addToolButton(bottomBar_, "aiuto", glyphIcon(Glyph::Help), toQString(texts::kPreviewHelpHint));
     bottomBar_->addSeparator();
     exportButton_ = new QToolButton(bottomBar_);
     exportButton_->setObjectName(QStringLiteral("exportPdfButton"));
@@ -134,7 +124,7 @@ PrintPreviewWindow::PrintPreviewWindow(Shell& shell, QWidget* parent) : ToolWind
 
 void PrintPreviewWindow::windowActivated() { update(); }
 
-void PrintPreviewWindow::showHelp() { shell().openHelp(texts::kPrintPreviewHelpContext); }
+void PrintPreviewWindow::showHelp() { shell().openHelp(HelpTopic::Print); }
 
 bool PrintPreviewWindow::showNotes()
 {

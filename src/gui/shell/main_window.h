@@ -43,7 +43,7 @@ public:
     QPrinter& printer() override;
     QImage& sharedBitmap(int index) override;
     Scene& sharedScene(int index) override;
-    void openHelp(int context) override;
+    void openHelp(HelpTopic topic) override;
     void hideBackground() override;
     void openOrRaise(WindowKind kind) override;
     QWidget* toolWindow(WindowKind kind) override;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 
+#include "gui/help/help_topic.h"
 #include "lab.h"
 #include "scene/scene.h"
 
@@ -43,8 +44,7 @@ public:
     // that an export draws it again as vectors; whoever draws the image sets it.
     virtual Scene& sharedScene(int index) = 0;
 
-    // Opens the help at a context number (0: contents).
-    virtual void openHelp(int context) = 0;
+    virtual void openHelp(HelpTopic topic) = 0;
 
     // Hides the rail picture behind the child windows (it returns with the clock
     // once no child window is open).

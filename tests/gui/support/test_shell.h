@@ -36,7 +36,7 @@ public:
     QPrinter& printer() override { return printer_; }
     QImage& sharedBitmap(int index) override;
     Scene& sharedScene(int index) override;
-    void openHelp(int context) override { helpContexts.push_back(context); }
+    void openHelp(gui::HelpTopic topic) override { helpContexts.push_back(static_cast<int>(topic)); }
     void hideBackground() override { ++backgroundHidden; }
     void openOrRaise(WindowKind kind) override;
     QWidget* toolWindow(WindowKind kind) override;
