@@ -41,20 +41,13 @@ struct KindTexts {
     // The acceleration window exchanges the names of the bottom bar and its first box.
     const char* barName;
     const char* firstBoxName;
-    const char* fileName; // offered by the export
 };
 
 constexpr KindTexts kKinds[3] = {
-    {"grafst", texts::TitlePositionGraph, HelpTopic::PositionGraph, "sgrafico", "sovras", "Panel2", "Panel3", "s-t"},
-    {"grafvt", texts::TitleVelocityGraph, HelpTopic::VelocityGraph, "vgrafico", "sovrav", "Panel2", "Panel3", "v-t"},
-    {"grafat", texts::TitleAccelerationGraph, HelpTopic::AccelerationGraph, "agrafico", "sovra", "Panel3", "Panel2",
-     "a-t"},
+    {"grafst", texts::TitlePositionGraph, HelpTopic::PositionGraph, "sgrafico", "sovras", "Panel2", "Panel3"},
+    {"grafvt", texts::TitleVelocityGraph, HelpTopic::VelocityGraph, "vgrafico", "sovrav", "Panel2", "Panel3"},
+    {"grafat", texts::TitleAccelerationGraph, HelpTopic::AccelerationGraph, "agrafico", "sovra", "Panel3", "Panel2"},
 };
-
-// A picture to paste into a worksheet: twice the window's pixels, at twice
-// the screen's 96 dpi, so it keeps its size and prints sharper.
-constexpr qreal kClipboardRatio = 2.0;
-constexpr int kClipboardDotsPerMetre = 7559; // 192 dpi
 
 constexpr int kControlBarHeight = 28;
 constexpr int kBoxWidth = 100;
@@ -64,7 +57,9 @@ constexpr int kDefaultControlHeight = 25;
 
 QColor qColor(Color c) { return QColor(c.r, c.g, c.b); }
 
-void setBoxColours(QLabel* box, Color text)
+} // namespace
+
+void GraphWindow::setBoxColours(QLabel* box, Color text)
 {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -72,9 +67,7 @@ void setBoxColours(QLabel* box, Color text)
     box->setPalette(palette);
 }
 
-bool isDown(const QToolButton* button) { return button != nullptr && button->isChecked(); }
-
-} // namespace
+bool GraphWindow::isDown(const QToolButton* button) { return button != nullptr && button->isChecked(); }
 
 GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
     : ToolWindow(shell, static_cast<WindowKind>(static_cast<int>(WindowPositionGraph) + static_cast<int>(kind)), parent), graphKind_(kind)
@@ -367,88 +360,6 @@ void GraphWindow::resizeEvent(QResizeEvent* event)
     showingOverride_ = false;
 }
 
-void GraphWindow::resetFittingControls()
-{
-    for (QLabel* box : fitBoxes_) {
-        box->hide();
-    }
-    for (QLabel* box : manualBoxes_) {
-        box->hide();
-    }
-    manualButton_->setChecked(false);
-    shiftBox_->setEnabled(false);
-    rotationBox_->setEnabled(false);
-    {
-        const QSignalBlocker shift(shiftBox_);
-        const QSignalBlocker rotation(rotationBox_);
-        shiftBox_->setValue(0);
-        rotationBox_->setValue(30);
-    }
-    if (parabolaButton_ != nullptr) {
-        parabolaButton_->setChecked(false);
-    }
-    lineButton_->setChecked(false);
-    updateBottomBar();
-    graphs::rescaleFlag(lab().motion, graphKind_) = false;
-}
-
-void GraphWindow::showFitBoxes(bool parabola, bool visible)
-{
-    const auto boxTexts = graphs::fitBoxTexts(lab().motion, graphKind_, parabola);
-    for (std::size_t i = 0; i < fitBoxes_.size(); ++i) {
-        fitBoxes_[i]->setText(QString::fromStdString(boxTexts[i]));
-        setBoxColours(fitBoxes_[i], parabola ? graphs::kParabolaGreen : colors::aqua);
-        fitBoxes_[i]->setVisible(visible);
-    }
-    boxesShowParabola_ = parabola;
-}
-
-void GraphWindow::updateBottomBar()
-{
-    bottomBar_->setVisible(isDown(parabolaButton_) || isDown(lineButton_) || isDown(manualButton_));
-    updateQualityTexts();
-}
-
-// Each fit box's uncertainty (or R²) as its tooltip and, while the toggle is
-// down, in a line of its own under the box.
-void GraphWindow::updateQualityTexts()
-{
-    const bool parabola = boxesShowParabola_;
-    const bool fitShown = !fitBoxes_[1]->isHidden();
-    const auto qualityTexts = graphs::fitQualityTexts(lab().motion, graphKind_, parabola, lab().language);
-    for (std::size_t i = 0; i < fitBoxes_.size(); ++i) {
-        const QString quality = fitShown ? QString::fromStdString(qualityTexts[i]) : QString();
-        fitBoxes_[i]->setToolTip(quality);
-        uncertaintyBoxes_[i]->setText(quality);
-        setBoxColours(uncertaintyBoxes_[i], parabola ? graphs::kParabolaGreen : colors::aqua);
-        uncertaintyBoxes_[i]->setVisible(!quality.isEmpty());
-    }
-    uncertaintyBar_->setVisible(fitShown && isDown(uncertaintiesButton_));
-    uncertaintyBar_->raise();
-}
-
-void GraphWindow::placeManualBoxes()
-{
-    const QLabel* last = fitBoxes_[3];
-    const int left = last->isHidden() ? 20 : last->x() + last->width() + 10;
-    manualBoxes_[0]->move(left, manualBoxes_[0]->y());
-    manualBoxes_[1]->move(left + manualBoxes_[0]->width() + 10, manualBoxes_[1]->y());
-}
-
-void GraphWindow::releaseFailedFits(const graphs::GraphPicture& picture)
-{
-    if (picture.parabolaFailed && parabolaButton_ != nullptr) {
-        parabolaButton_->setChecked(false);
-        showFitBoxes(true, false);
-    }
-    if (picture.lineFailed) {
-        lineButton_->setChecked(false);
-        showFitBoxes(false, false);
-    }
-    updateBottomBar();
-    placeManualBoxes();
-}
-
 void GraphWindow::fitParabola()
 {
     if (isDown(parabolaButton_)) {
@@ -555,52 +466,5 @@ void GraphWindow::showOverride(QImage picture, Shown shown)
 }
 
 void GraphWindow::showHelp() { shell().openHelp(kKinds[graphKind_].helpTopic); }
-
-Scene GraphWindow::shownPicture(Shown shown) const
-{
-    Scene scene;
-    scene.width = width();
-    scene.height = height();
-    const Point end{scene.width, scene.height};
-    if (shown != Shown::current) {
-        scene.add(Blit{graphs::storedImage(graphKind_), {0, 0}, end, BlitMode::Copy}, Style{});
-    }
-    if (shown != Shown::stored) {
-        scene.add(Blit{graphs::workingImage(graphKind_), {0, 0}, end,
-                       shown == Shown::overlay ? BlitMode::Or : BlitMode::Copy},
-                  Style{});
-    }
-    return scene;
-}
-
-render::ReplayOptions GraphWindow::handoutOptions()
-{
-    return render::ReplayOptions{Target::Working, render::Palette::print, sharedScenes(shell()),
-                                 [this](int image) { return &shell().sharedBitmap(image); }};
-}
-
-void GraphWindow::exportCommand()
-{
-    const QString path =
-        askHandoutFile(this, texts::kExportGraphTitle,
-                       {render::PictureFormat::png, render::PictureFormat::svg, render::PictureFormat::pdf},
-                       QString::fromLatin1(kKinds[graphKind_].fileName), lab().language);
-    if (!path.isEmpty()) {
-        exportGraph(path);
-    }
-}
-
-bool GraphWindow::exportGraph(const QString& path)
-{
-    return writeHandoutFile(shell(), path, render::sceneFile(handoutFormat(path), shownPicture(onShow()), handoutOptions()));
-}
-
-void GraphWindow::copyGraph()
-{
-    QImage picture = render::sceneImage(shownPicture(onShow()), handoutOptions(), kClipboardRatio);
-    picture.setDotsPerMeterX(kClipboardDotsPerMetre);
-    picture.setDotsPerMeterY(kClipboardDotsPerMetre);
-    QGuiApplication::clipboard()->setImage(picture);
-}
 
 } // namespace quivela::gui

@@ -62,6 +62,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static bool isDown(const QToolButton* button);
+    static void setBoxColours(QLabel* box, Color text);
     bool paintGraph(bool insidePaintEvent);
     void redraw();
     void refuse();
