@@ -56,7 +56,5 @@ inline constexpr TriText kTimesStartAtZero{"I tempi partono già da 0", "The tim
 inline constexpr TriText kUseEvery{"Una ogni %1", "Every %1", "Une sur %1"};
 inline constexpr TriText kCancel{"Annulla", "Cancel", "Annuler"};
 inline constexpr TriText kHelpButton{"Aiuto", "Help", "Aide"};
-// Where the errors go, when no column gives them.
-inline constexpr TriText kErrorsAsPage{"errori delle %1 dalla pagina degli errori", "errors of the %1 from the error page",
-                                       "erreurs des %1 de la page des erreurs"};
+
 } // namespace quivela::texts
