@@ -258,7 +258,7 @@ void Timdati::pnumdatiClick(int rows)
 void Timdati::intervalliClick()
 {
     readPages();
-    const std::optional<Refusal> refusal = quivela::intervalliClick(pages_, lab().motion, lab().language);
+    const std::optional<Refusal> refusal = quivela::applyTimeIntervals(pages_, lab().motion, lab().language);
     deltaT_->setEnabled(!pages_.variableIntervals);
     deltaTButton_->setEnabled(!pages_.variableIntervals);
     showPages();
@@ -270,7 +270,7 @@ void Timdati::intervalliClick()
 void Timdati::datiClick()
 {
     readPages();
-    confirmationDone(quivela::datiClick(pages_, lab().motion, lab().language));
+    confirmationDone(quivela::confirmManualData(pages_, lab().motion, lab().language));
 }
 
 void Timdati::confirmationDone(const std::optional<Refusal>& refusal)

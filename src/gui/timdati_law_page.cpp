@@ -80,7 +80,7 @@ void Timdati::siChange(int index)
 void Timdati::formulaClick()
 {
     readPages();
-    const std::optional<Refusal> refusal = quivela::formulaClick(pages_, lab().motion, lab().language);
+    const std::optional<Refusal> refusal = quivela::confirmTimeLaw(pages_, lab().motion, lab().language);
     showPages();
     if (refusal) {
         showRefusal(*refusal);

@@ -269,7 +269,7 @@ void Tmsimret::timer1Timer()
 
 void Tmsimret::pausClick()
 {
-    rail_.pausClick();
+    rail_.togglePause();
     paus_->setChecked(rail_.paused());
 }
 
@@ -277,25 +277,25 @@ void Tmsimret::veloesecChange(int position) { cadenza_->setInterval(196 - positi
 
 void Tmsimret::pvdueClick(int step)
 {
-    rail_.pvdueClick(step);
+    rail_.stepVelocity(step);
     showChoice();
 }
 
 void Tmsimret::padueClick(int step)
 {
-    rail_.padueClick(step);
+    rail_.stepAcceleration(step);
     showChoice();
 }
 
 void Tmsimret::psdueClick(int step)
 {
-    rail_.psdueClick(step);
+    rail_.stepStartPosition(step);
     showChoice();
 }
 
 void Tmsimret::partenzaClick()
 {
-    rail_.partenzaClick();
+    rail_.startRun();
     if (rail_.running()) {
         cadenza_->start();
     }
@@ -305,7 +305,7 @@ void Tmsimret::partenzaClick()
 void Tmsimret::aggiornaClick()
 {
     fitPicture();
-    drawOnPicture(rail_.aggiornaClick(width(), height(), measure_, lab().motion));
+    drawOnPicture(rail_.resetRun(width(), height(), measure_, lab().motion));
     showPanels();
     showControls();
     timer1_->start();

@@ -6,7 +6,7 @@
 
 #include "graphs/graph_scale.h"
 #include "graphs/graph_scene.h"
-#include "motion/derived.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
 
 namespace quivela::graphs {
@@ -537,7 +537,7 @@ TEST(GraphSceneTest, LineFitBoxesShowTwiceTheSquareCoefficient)
         m.setCell(C::position, i, formatNumber(3.0 * i), static_cast<float>(3 * i));
         m.setCell(C::time, i, formatNumber(i), static_cast<float>(i));
     }
-    computeDerivedQuantities(m);
+    acceptTypedMotion(m);
     const auto line = fitBoxTexts(m, GraphPosition, false);
     EXPECT_EQ(line[0], "a0 = 0.00");
     EXPECT_EQ(line[1], "v0 = 3.00");
@@ -651,7 +651,7 @@ TEST(GraphSceneTest, ExtremesThatOverflowAFloatStayFinite)
     }
 }
 
-TEST(GraphSceneTest, UnconfirmedMotionIsRefusedAndSourceRowCountIsTaken)
+TEST(GraphSceneTest, UnconfirmedMotionIsRefusedAndTheSourcesRowsAreDrawn)
 {
     Lab lab = labWith(GraphPosition, {{1, 1}, {2, 2}, {3, 3}});
     lab.motion.dataConfirmed = false;
@@ -663,7 +663,7 @@ TEST(GraphSceneTest, UnconfirmedMotionIsRefusedAndSourceRowCountIsTaken)
     lab.motion.sourceFile = true;
     lab.motion.fileRowCount = 1; // a single point sets every extreme
     const GraphPicture one = draw(lab, GraphPosition, {.height = 300});
-    EXPECT_EQ(lab.motion.rowCount, 1);
+    EXPECT_EQ(lab.motion.rowCount, 3) << "drawing leaves the typed count alone";
     EXPECT_FLOAT_EQ(lab.graphs[GraphPosition].maxValue, 1.0F);
     EXPECT_FLOAT_EQ(lab.graphs[GraphPosition].maxTime, 1.0F);
     EXPECT_EQ(one.shiftLimit, 180);

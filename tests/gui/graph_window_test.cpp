@@ -13,7 +13,7 @@
 #include "gui/graph_window.h"
 #include "gui/modal.h"
 #include "gui/tscala.h"
-#include "motion/derived.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
 #include "support/test_shell.h"
 #include "texts/graph_texts.h"
@@ -38,8 +38,7 @@ void confirmMotion(Lab& lab, const std::vector<float>& s, float positionError = 
         m.setCell(C::positionError, i, errorText(positionError), positionError);
         m.setCell(C::timeError, i, errorText(timeError), timeError);
     }
-    computeDerivedQuantities(m);
-    m.dataConfirmed = true;
+    acceptTypedMotion(m);
     m.rescalePositionGraph = m.rescaleVelocityGraph = m.rescaleAccelerationGraph = true;
 }
 

@@ -8,13 +8,12 @@
 #include "graphs/graph_geometry.h"
 #include "graphs/graph_scale.h"
 #include "motion/numbers.h"
+#include "motion/quantities.h"
 #include "texts/graph_texts.h"
 
 namespace quivela::graphs {
 
 namespace {
-
-using C = MotionColumn;
 
 // The largest client the layout arithmetic accepts; larger sizes are clamped.
 constexpr int kMaxSide = 32767;
@@ -35,20 +34,15 @@ struct Series {
 
 Series readSeries(const MotionRecord& m, GraphKind kind, int n)
 {
-    static constexpr C kColumns[3][4] = {
-        {C::position, C::positionError, C::time, C::timeError},
-        {C::velocity, C::velocityError, C::velocityTime, C::velocityTimeError},
-        {C::acceleration, C::accelerationError, C::accelerationTime, C::accelerationTimeError},
-    };
-    const auto& columns = kColumns[kind];
+    const QuantityColumns& columns = quantityColumns(kind);
     const int count = std::clamp(n - static_cast<int>(kind), 0, kMotionRows);
     Series s;
     s.value.reserve(static_cast<std::size_t>(count));
     for (int row = 1; row <= count; ++row) {
-        s.value.push_back(m.value(columns[0], row));
-        s.error.push_back(m.value(columns[1], row));
-        s.time.push_back(m.value(columns[2], row));
-        s.timeError.push_back(m.value(columns[3], row));
+        s.value.push_back(m.value(columns.value, row));
+        s.error.push_back(m.value(columns.error, row));
+        s.time.push_back(m.value(columns.time, row));
+        s.timeError.push_back(m.value(columns.timeError, row));
     }
     return s;
 }
@@ -61,16 +55,6 @@ const FitResult& lineFit(const MotionRecord& m, GraphKind kind)
     case GraphAcceleration: break;
     }
     return m.accelerationLineFit;
-}
-
-const std::string& unitOf(const MotionRecord& m, GraphKind kind)
-{
-    switch (kind) {
-    case GraphPosition: return m.lengthUnit;
-    case GraphVelocity: return m.velocityUnit;
-    case GraphAcceleration: break;
-    }
-    return m.accelerationUnit;
 }
 
 Style stroke(Color color, Target target)
@@ -158,8 +142,7 @@ private:
 
 GraphPicture GraphBuilder::build()
 {
-    m_.takeSourceRowCount();
-    N_ = m_.rowCount;
+    N_ = m_.sourceRowCount();
     computeLayout();
     if (!m_.dataConfirmed) {
         picture_.refused = true;
@@ -378,7 +361,7 @@ void GraphBuilder::drawTitles()
 {
     const int Y0 = y0_ + H3_;
     text(x0_ + L_ + textWidth("t"), Y0, std::string(texts::kTimeAxisTitle), Target::Both, labelColor_);
-    const std::string& unit = unitOf(m_, kind_);
+    const std::string& unit = quantityUnit(m_, kind_);
     const std::string title = cutText(std::string(texts::kValueAxisLetter[kind_]) + unit, 8);
     text(x0_ - textWidth("     " + unit), y0_ - textHeight(" "), title, Target::Both, labelColor_);
 }
