@@ -23,7 +23,7 @@ constexpr Command kCommands[] = {
     {confirmSyntax, runConfirm}, {timeLawSyntax, runTimeLaw}, {simulateSyntax, runSimulate},
     {showSyntax, runShow},       {tablesSyntax, runTables},   {concludeSyntax, runConclude},
     {graphSyntax, runGraph},     {reportSyntax, runReport},   {exerciseSyntax, runExercise},
-    {gradeSyntax, runGrade},
+    {gradeSyntax, runGrade},     {importSyntax, runImport},   {exportSyntax, runExport},
 };
 
 const std::vector<CommandSyntax>& commandSyntaxes()

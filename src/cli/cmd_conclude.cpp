@@ -8,7 +8,9 @@
 #include "cli/motion_output.h"
 #include "cli/verdict_output.h"
 #include "conclusions/conclusions.h"
+#include "conclusions/explanation.h"
 #include "files/motion_file.h"
+#include "texts/command_line_texts.h"
 
 namespace quivela::cli {
 
@@ -28,7 +30,8 @@ void printPanel(std::ostream& out, const std::vector<std::string>& lines)
     }
 }
 
-void writeConclusionsJson(JsonWriter& json, const MotionRecord& m, const conclusions::Conclusions& result)
+void writeConclusionsJson(JsonWriter& json, const MotionRecord& m, const conclusions::Conclusions& result,
+                          const std::vector<std::string>& explanation)
 {
     json.beginObject();
     json.key("motionKind").value(static_cast<int>(m.motionKind));
@@ -53,6 +56,11 @@ void writeConclusionsJson(JsonWriter& json, const MotionRecord& m, const conclus
     json.endArray();
     json.key("questions");
     writeQuestionsJson(json, result.questions);
+    json.key("explanation").beginArray();
+    for (const std::string& sentence : explanation) {
+        json.value(sentence);
+    }
+    json.endArray();
     json.endObject();
 }
 
@@ -64,6 +72,7 @@ CommandSyntax concludeSyntax()
                          {}, {}};
     motionOrEntryArgument(syntax);
     acceptOption(syntax);
+    syntax.flag("--explain", "then how the verdict was reached, in sentences (the window's \"Why?\")");
     return unitsOption(syntax);
 }
 
@@ -85,13 +94,15 @@ int runConclude(CliContext& context, const CommandWords& words)
     if (result.outcome == conclusions::Outcome::refused) {
         throw UsageError("the motion is not confirmed");
     }
+    const std::vector<std::string> explanation =
+        conclusions::explainConclusions(motion, result, context.lab.language);
     if (context.json) {
         JsonWriter json(context.out);
         json.beginResult();
         json.key("motion");
         writeMotionJson(json, motion);
         json.key("conclusions");
-        writeConclusionsJson(json, motion, result);
+        writeConclusionsJson(json, motion, result, explanation);
         json.endObject();
         context.out << "\n";
         return ExitDone;
@@ -103,6 +114,12 @@ int runConclude(CliContext& context, const CommandWords& words)
         }
     }
     printPanel(context.out, shown);
+    if (words.flag("--explain")) {
+        context.out << "\n" << text(texts::kWhyHeading, context.lab.language) << "\n";
+        for (const std::string& sentence : explanation) {
+            context.out << "  " << sentence << "\n";
+        }
+    }
     return ExitDone;
 }
 

@@ -8,6 +8,7 @@
 #include "cli/motion_file_input.h"
 #include "cli/json_writer.h"
 #include "cli/output_file.h"
+#include "conclusions/conclusions.h"
 #include "files/motion_file.h"
 #include "graphs/graph_scene.h"
 #include "render/scene_output.h"
@@ -26,6 +27,7 @@ struct GraphOptions {
     std::string output;
     graphs::GraphView view;
     bool printCopy = false;
+    std::optional<bool> accept; // the conclusions run first, with this answer
     render::PictureFormat format = render::PictureFormat::png;
     render::Palette palette = render::Palette::screen;
 };
@@ -90,6 +92,13 @@ GraphOptions parseOptions(const CommandWords& words)
     if (options.view.parabola && options.kind != GraphPosition) {
         throw UsageError("only the s-t graph has a parabola");
     }
+    options.view.worstLines = words.flag("--worst-lines");
+    if (options.view.worstLines && options.kind == GraphAcceleration) {
+        throw UsageError("only the s-t and v-t graphs have worst lines");
+    }
+    if (const auto accept = words.value("--accept")) {
+        options.accept = *accept == "yes";
+    }
     if (manual) {
         const int limit = 3 * options.view.height / 5;
         if (manual->first < -limit || manual->first > limit || manual->second < -89 || manual->second > 89) {
@@ -130,6 +139,23 @@ void writeJson(CliContext& context, const GraphOptions& options, const graphs::G
         json.key("manualIntercept").value(picture.manualIntercept);
         json.key("manualSlope").value(picture.manualSlope);
     }
+    if (options.view.worstLines) {
+        json.key("worstLines").beginArray();
+        for (const std::string& line : picture.worstLineTexts) {
+            json.value(line);
+        }
+        json.endArray();
+    }
+    if (options.accept) {
+        const MotionRecord& m = context.lab.motion;
+        json.key("markedRows").beginArray();
+        if (options.kind != GraphAcceleration) {
+            for (const int row : options.kind == GraphPosition ? m.positionExceptionRows : m.velocityExceptionRows) {
+                json.value(row);
+            }
+        }
+        json.endArray();
+    }
     json.endObject().endObject();
     context.out << "\n";
 }
@@ -150,7 +176,12 @@ CommandSyntax graphSyntax()
     syntax.options.back().repeatable = true;
     syntax.option("--manual", "SHIFT,ROTATION", "draw a line placed by hand: shifted by SHIFT pixels, turned by "
                                                 "ROTATION degrees")
-        .flag("--print-copy", "the white-on-black copy that goes to the printer");
+        .flag("--print-copy", "the white-on-black copy that goes to the printer")
+        .flag("--worst-lines", "draw the steepest and the shallowest line through every error box, dashed, with "
+                               "their laws (s-t and v-t)")
+        .choice("--accept", {"yes", "no"},
+                "run the conclusions first, with this answer to their questions: the graph shows their law and "
+                "rings the points outside the bands, as the window does after them");
     printColoursOption(syntax);
     return unitsOption(syntax);
 }
@@ -159,6 +190,11 @@ int runGraph(CliContext& context, const CommandWords& words)
 {
     const GraphOptions options = parseOptions(words);
     loadMotionArgument(context, options.input, words);
+    if (options.accept) {
+        const bool answer = *options.accept;
+        conclusions::evaluateConclusions(context.lab.motion, context.lab.language,
+                                         [answer](const conclusions::LineQuestion&) { return answer; });
+    }
     const render::QtTextMeasure measure;
     const graphs::GraphPicture picture = graphs::buildGraph(context.lab, options.kind, options.view, measure);
     if (picture.refused) {
@@ -177,6 +213,9 @@ int runGraph(CliContext& context, const CommandWords& words)
                     << (options.palette == render::Palette::print ? ", black on white" : "") << "\n";
         if (options.view.manual) {
             context.out << picture.manualIntercept << "   " << picture.manualSlope << "\n";
+        }
+        for (const std::string& line : picture.worstLineTexts) {
+            context.out << line << "\n";
         }
     }
     return ExitDone;

@@ -33,5 +33,9 @@ CommandSyntax exerciseSyntax();
 int runExercise(CliContext& context, const CommandWords& words);
 CommandSyntax gradeSyntax();
 int runGrade(CliContext& context, const CommandWords& words);
+CommandSyntax importSyntax();
+int runImport(CliContext& context, const CommandWords& words);
+CommandSyntax exportSyntax();
+int runExport(CliContext& context, const CommandWords& words);
 
 } // namespace quivela::cli

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "cli/printable.h"
+#include "graphs/fit_analysis.h"
 #include "motion/numbers.h"
 #include "motion/quantities.h"
+#include "motion/worst_lines.h"
 #include "texts/command_line_texts.h"
 
 namespace quivela::cli {
@@ -40,13 +42,48 @@ int filledRows(const MotionRecord& motion, int shortBy)
     return std::clamp(motion.sourceRowCount() - shortBy, 0, kMotionRows);
 }
 
-void writeFit(JsonWriter& json, const char* name, const FitResult& fit)
+JsonWriter& valueOrNull(JsonWriter& json, const std::optional<float>& value)
+{
+    return value ? json.value(*value) : json.null();
+}
+
+void writeFit(JsonWriter& json, const char* name, const FitResult& fit, const FitQuality& quality)
 {
     json.key(name).beginObject();
     json.key("c0").value(fit.c0);
     json.key("c1").value(fit.c1);
     json.key("c2").value(fit.c2);
     json.key("score").value(fit.score);
+    json.key("uncertainty").beginObject();
+    for (std::size_t i = 0; i < quality.uncertainty.size(); ++i) {
+        valueOrNull(json.key(std::array{"c0", "c1", "c2"}[i]), quality.uncertainty[i]);
+    }
+    json.endObject();
+    valueOrNull(json.key("r2"), quality.r2);
+    json.endObject();
+}
+
+void writeStraightLine(JsonWriter& json, const char* name, const StraightLine& line)
+{
+    json.key(name).beginObject();
+    json.key("c0").value(static_cast<float>(line.c0));
+    json.key("c1").value(static_cast<float>(line.c1));
+    json.endObject();
+}
+
+// null without error boxes; {"none": true} when no line passes every box;
+// {"anySlope": true} when lines of every slope do.
+void writeWorstLines(JsonWriter& json, const WorstLines& lines)
+{
+    switch (lines.result) {
+    case WorstLinesResult::unknownErrors: json.null(); return;
+    case WorstLinesResult::noLine: json.beginObject().key("none").value(true).endObject(); return;
+    case WorstLinesResult::anySlope: json.beginObject().key("anySlope").value(true).endObject(); return;
+    case WorstLinesResult::found: break;
+    }
+    json.beginObject();
+    writeStraightLine(json, "steepest", lines.steepest);
+    writeStraightLine(json, "shallowest", lines.shallowest);
     json.endObject();
 }
 
@@ -96,10 +133,17 @@ void writeMotionJson(JsonWriter& json, const MotionRecord& m)
     json.endObject();
 
     json.key("fits").beginObject();
-    writeFit(json, "positionParabolaFit", m.positionParabolaFit);
-    writeFit(json, "positionLineFit", m.positionLineFit);
-    writeFit(json, "velocityLineFit", m.velocityLineFit);
-    writeFit(json, "accelerationLineFit", m.accelerationLineFit);
+    writeFit(json, "positionParabolaFit", m.positionParabolaFit, m.positionParabolaQuality);
+    writeFit(json, "positionLineFit", m.positionLineFit, m.positionLineQuality);
+    writeFit(json, "velocityLineFit", m.velocityLineFit, m.velocityLineQuality);
+    writeFit(json, "accelerationLineFit", m.accelerationLineFit, m.accelerationLineQuality);
+    json.endObject();
+
+    json.key("worstLines").beginObject();
+    json.key("position");
+    writeWorstLines(json, m.dataConfirmed ? positionWorstLines(m) : WorstLines{});
+    json.key("velocity");
+    writeWorstLines(json, m.dataConfirmed ? velocityWorstLines(m) : WorstLines{});
     json.endObject();
 
     json.key("fitText").beginArray();
@@ -159,17 +203,35 @@ void printMotionText(std::ostream& out, const MotionRecord& m, int language)
         }
     }
     const std::string score = text(texts::kShowScore, language);
-    auto fitLine = [&](std::size_t index, const FitResult& fit) {
-        out << "  " << padded(text(texts::kShowFitNames[index], language), kValueWidth) << "c0 = " << formatNumber(fit.c0)
-            << "  c1 = " << formatNumber(fit.c1) << "  c2 = " << formatNumber(fit.c2) << "  " << score << " = "
-            << formatNumber(fit.score) << "\n";
+    // Each coefficient with its uncertainty (a line's c2 is no coefficient), the score and R².
+    auto fitLine = [&](std::size_t index, const FitResult& fit, const FitQuality& quality, bool parabola) {
+        auto coefficient = [&](const char* name, float value, std::size_t i) {
+            return std::string(name) + " = " + formatNumber(value) + " " +
+                   graphs::uncertaintyText(quality.uncertainty[i], language);
+        };
+        out << "  " << padded(text(texts::kShowFitNames[index], language), kValueWidth) << coefficient("c0", fit.c0, 0)
+            << "  " << coefficient("c1", fit.c1, 1) << "  "
+            << (parabola ? coefficient("c2", fit.c2, 2) : "c2 = " + formatNumber(fit.c2)) << "  " << score << " = "
+            << formatNumber(fit.score) << "  " << graphs::r2Text(quality.r2, language) << "\n";
     };
     out << "\n" << text(texts::kShowFits, language) << (m.fitFailed ? text(texts::kShowFitFailed, language) : "")
         << "\n";
-    fitLine(0, m.positionParabolaFit);
-    fitLine(1, m.positionLineFit);
-    fitLine(2, m.velocityLineFit);
-    fitLine(3, m.accelerationLineFit);
+    fitLine(0, m.positionParabolaFit, m.positionParabolaQuality, true);
+    fitLine(1, m.positionLineFit, m.positionLineQuality, false);
+    fitLine(2, m.velocityLineFit, m.velocityLineQuality, false);
+    fitLine(3, m.accelerationLineFit, m.accelerationLineQuality, false);
+
+    if (!m.dataConfirmed) {
+        return;
+    }
+    out << "\n" << text(texts::kShowWorstLines, language) << "\n";
+    for (const GraphKind kind : {GraphPosition, GraphVelocity}) {
+        const std::string graph = text(texts::kShowWorstLineGraphs[static_cast<std::size_t>(kind)], language);
+        const std::vector<std::string> lines = graphs::worstLinesTexts(m, kind, language);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            out << "  " << (i == 0 ? graph : "   ") << "  " << lines[i] << "\n";
+        }
+    }
 }
 
 } // namespace quivela::cli

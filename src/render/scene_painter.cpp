@@ -62,7 +62,7 @@ public:
     void draw(const Primitive& primitive);
 
 private:
-    void usePen(Color color, int width);
+    void usePen(Color color, int width, bool dashed = false);
     void useBrush(const Style& style);
     void useFont(const Font& font);
     void drawText(const Text& text, const Style& style);
@@ -95,6 +95,7 @@ private:
     bool penSet_ = false;
     Color pen_;
     int penWidth_ = 1;
+    bool dashed_ = false;
     bool brushSet_ = false;
     bool brushSolid_ = false;
     Color brush_;
@@ -103,19 +104,23 @@ private:
     int ascent_ = 0;
 };
 
-void Replayer::usePen(Color color, int width)
+void Replayer::usePen(Color color, int width, bool dashed)
 {
-    if (penSet_ && color == pen_ && width == penWidth_) {
+    if (penSet_ && color == pen_ && width == penWidth_ && dashed == dashed_) {
         return;
     }
     QPen pen(colour(color));
     pen.setWidth(width);
+    if (dashed) {
+        pen.setStyle(Qt::DashLine);
+    }
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter_.setPen(pen);
     penSet_ = true;
     pen_ = color;
     penWidth_ = width;
+    dashed_ = dashed;
 }
 
 void Replayer::useBrush(const Style& style)
@@ -232,7 +237,7 @@ void Replayer::draw(const Primitive& primitive)
     const Style& style = primitive.style;
     std::visit(Overloaded{
                    [&](const Line& s) {
-                       usePen(style.pen, style.penWidth);
+                       usePen(style.pen, style.penWidth, style.dashed);
                        if (offset_ == 0.0) {
                            painter_.drawLine(toQPoint(s.from), toQPoint(s.to));
                        } else {
@@ -243,7 +248,7 @@ void Replayer::draw(const Primitive& primitive)
                        }
                    },
                    [&](const Polyline& s) {
-                       usePen(style.pen, style.penWidth);
+                       usePen(style.pen, style.penWidth, style.dashed);
                        if (offset_ == 0.0) {
                            painter_.drawPolyline(toQPolygon(s.points));
                        } else {

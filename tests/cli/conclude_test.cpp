@@ -4,12 +4,14 @@
 #include <fstream>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "files/motion_file.h"
 #include "motion/derived.h"
 #include "motion/numbers.h"
+#include "support/json_path.h"
 #include "support/run_binary.h"
 
 namespace quivela::test {
@@ -55,7 +57,7 @@ TEST_F(ConcludeTest, AcceptedMissIsUniform)
                                   R"j("s = s0 + v.t           s0 = ( 0)(cm)",null,null])j"))
         << run.out;
     EXPECT_TRUE(contains(run.out, R"j("questions":[{"test":"position","exceptions":[{"row":3,)j")) << run.out;
-    EXPECT_TRUE(contains(run.out, R"j("answer":true}]})j")) << run.out;
+    EXPECT_TRUE(contains(run.out, R"j("answer":true}],"explanation":[)j")) << run.out;
 }
 
 TEST_F(ConcludeTest, RefusedMissesMakeAVariedMotion)
@@ -84,6 +86,31 @@ TEST_F(ConcludeTest, PrintsThePanelsAsTheWindowShowsThem)
                        "EQUATION of the MOTION\n"
                        "v = cost                  v  = ( 3)(cm/s)\n"
                        "s = s0 + v.t           s0 = ( 0)(cm)\n");
+}
+
+TEST_F(ConcludeTest, ExplainsTheVerdictInTheSentencesOfTheJson)
+{
+    const std::map<std::string, std::string> headings{{"it", "Perché?"}, {"en", "Why?"}, {"fr", "Pourquoi ?"}};
+    for (const auto& [language, heading] : headings) {
+        const std::string args = "--lang " + language + " conclude " + path_ + " --accept yes";
+        const BinaryRun panel = runQuivela(args);
+        const BinaryRun explained = runQuivela(args + " --explain");
+        const BinaryRun json = runQuivela("--json " + args);
+        ASSERT_EQ(explained.status, 0) << explained.err;
+        // The panel as without --explain, then a heading and one sentence a line.
+        ASSERT_EQ(explained.out.compare(0, panel.out.size(), panel.out), 0) << explained.out;
+        const std::vector<std::string> sentences =
+            jsonTexts(jsonAt(cli::parseJson(json.out), "conclusions.explanation"));
+        EXPECT_GE(sentences.size(), 5U) << json.out;
+        std::string expected = std::string(1, '\n').append(heading).append(1, '\n');
+        for (const std::string& sentence : sentences) {
+            expected.append("  ").append(sentence).append(1, '\n');
+        }
+        EXPECT_EQ(explained.out.substr(panel.out.size()), expected) << language;
+    }
+    const BinaryRun english = runQuivela("conclude " + path_ + " --accept yes --explain");
+    EXPECT_TRUE(contains(english.out, "  1 of 6 points lay outside its band: row 3.\n")) << english.out;
+    EXPECT_TRUE(contains(english.out, "\n  So the motion is uniform.\n")) << english.out;
 }
 
 TEST_F(ConcludeTest, BadUsageAndUnusableInput)

@@ -58,6 +58,33 @@ TEST_F(GraphCliTest, DrawsAPngOfTheAskedSize)
     EXPECT_NE(json.out.find("\"axisLength\":352"), std::string::npos) << json.out;
 }
 
+TEST_F(GraphCliTest, WorstLinesAndTheRingedPointsAsTheWindowShowsThem)
+{
+    const std::string samples = std::string(QUIVELA_SOURCE_DIR) + "/samples/";
+    // Their laws follow the picture's line; without the flag there are none.
+    const BinaryRun lines = runQuivela("graph s-t " + samples + "uniform.qvl -o " + path("u.png") + " --worst-lines");
+    ASSERT_EQ(lines.status, 0) << lines.err;
+    EXPECT_NE(lines.out.find("\nsteepest line: s = 11.39 + 8.147·t\nshallowest line: s = 12.66 + 7.865·t\n"),
+              std::string::npos)
+        << lines.out;
+    const BinaryRun plain = runQuivela("--json graph s-t " + samples + "uniform.qvl -o " + path("p.png"));
+    EXPECT_EQ(plain.out.find("worstLines"), std::string::npos) << plain.out;
+    EXPECT_EQ(plain.out.find("markedRows"), std::string::npos) << plain.out;
+
+    // After the conclusions (answered No) the velocities outside their band
+    // are ringed; no straight line passes through the boxes of a varied motion.
+    const BinaryRun varied = runQuivela("--json --lang it graph v-t " + samples + "varied.qvl -o " + path("v.png") +
+                                        " --worst-lines --accept no");
+    ASSERT_EQ(varied.status, 0) << varied.err;
+    EXPECT_NE(varied.out.find(R"("worstLines":["nessuna retta passa per tutti i rettangoli d'errore"],)"
+                              R"("markedRows":[1,3,4,5,7]})"),
+              std::string::npos)
+        << varied.out;
+    const BinaryRun refused = runQuivela("graph a-t " + samples + "varied.qvl -o " + path("a.png") + " --worst-lines");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("only the s-t and v-t graphs have worst lines"), std::string::npos) << refused.err;
+}
+
 TEST_F(GraphCliTest, BadUsageAndUnreadableInput)
 {
     struct Bad {

@@ -60,15 +60,22 @@ std::vector<DocumentedKey> documentedKeys()
 
 bool isWhole(const std::string& number) { return number.find_first_of(".eE") == std::string::npos; }
 
-bool hasType(const JsonValue& value, const std::string& type)
+bool hasType(const JsonValue& value, std::string type)
 {
+    static const std::string kOrNull = " or null";
+    if (type.ends_with(kOrNull)) {
+        if (value.kind == Kind::Null) {
+            return true;
+        }
+        type.resize(type.size() - kOrNull.size());
+    }
     switch (value.kind) {
     case Kind::Object: return type == "object";
     case Kind::Array: return type == "array";
-    case Kind::String: return type == "string" || type == "string or null";
+    case Kind::String: return type == "string";
     case Kind::Boolean: return type == "boolean";
     case Kind::Number: return type == "number" || (type == "integer" && isWhole(value.text));
-    case Kind::Null: return type == "number" || type == "string or null";
+    case Kind::Null: return type == "number";
     }
     return false;
 }
@@ -152,6 +159,11 @@ TEST(JsonSchemaTest, EveryCommandPrintsWhatThePageDocuments)
     std::ofstream(dir / "near.json") << R"({"positions":["0","3","6.7","9","12","15"],"positionAbsoluteError":"0.2",)"
                                         R"("timeErrorMode":1,"timeAbsoluteError":"0"})";
     std::ofstream(dir / "refused.json") << R"({"positions":["0","0","1"]})";
+    // Worst lines of every form: unknown errors (null), and boxes so wide in time that any slope passes.
+    std::ofstream(dir / "unknown.json") << R"({"positions":["0","1","2","3"],"positionErrorMode":0,"timeErrorMode":0})";
+    std::ofstream(dir / "wide.json") << R"({"positions":["0","1","2","3"],"times":["10","11","12","13"],)"
+                                        R"("intervals":"variable","timeErrorMode":1,"timeAbsoluteError":"9.9"})";
+    std::ofstream(dir / "track.csv") << "t,x (m),dx (m)\n0,0.10,0.005\n0.1,0.15,0.005\n0.2,0.22,0.005\n";
     const std::string out = dir.string() + "/";
 
     // One run per result, and the variants that print the optional keys; a new command is one more line.
@@ -163,7 +175,13 @@ TEST(JsonSchemaTest, EveryCommandPrintsWhatThePageDocuments)
         "simulate --v 10 --a 2 --s0 0",
         "conclude " + out + "near.json --accept yes",
         "conclude " + samples + "varied.qvl",
+        "confirm " + out + "unknown.json",
+        "confirm " + out + "wide.json",
         "graph s-t " + samples + "accelerated.qvl -o " + out + "g.png --fit parabola --manual 10,5",
+        "graph s-t " + samples + "accelerated.qvl -o " + out + "w.png --worst-lines --accept no",
+        "import " + out + "track.csv --position-error 3 --time-error 0.01 --shift-time",
+        "import " + out + "track.csv --position-error 0.005 --time-error 0.01 --units cgs",
+        "export " + samples + "uniform.qvl -o " + out + "e.csv",
         "report " + samples + "accelerated.qvl -o " + out + "r.pdf",
         "report " + samples + "uniform.qvl -o " + out + "r.png",
         "confirm " + out + "near.json -o " + out + "near.qvl",

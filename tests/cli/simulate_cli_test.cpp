@@ -27,7 +27,7 @@ TEST(SimulateCliTest, UniformRunRecordsThirteenPositionsAndSavesThem)
     expectHas(run.out, R"("time":{"text":["0","1","2","3","4","5","6","7","8","9","10","11","12"],)");
     expectHas(run.out, R"("velocityTime":{"text":["0.0","1.0","2.0",)");
     expectHas(run.out, R"("acceleration":{"text":[" 0"," 0",)");
-    expectHas(run.out, R"("positionLineFit":{"c0":0,"c1":10,"c2":0,"score":100})");
+    expectHas(run.out, R"("positionLineFit":{"c0":0,"c1":10,"c2":0,"score":100,"uncertainty":{"c0":0,"c1":0,"c2":null},"r2":1})");
 
     // The saved file is the same motion.
     const BinaryRun shown = runQuivela("show '" + file + "'");

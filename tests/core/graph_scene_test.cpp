@@ -712,5 +712,48 @@ TEST(GraphSceneTest, PointsOutsideTheBandGetARingOnTheWorkingImage)
     EXPECT_TRUE(shapes<Ellipse>(draw(accelerations, GraphAcceleration).scene).empty());
 }
 
+TEST(GraphSceneTest, WorstLinesAreDashedAcrossTheTimeAxisWithTheirLaws)
+{
+    // Bare time, ±0.5 in value: the steepest line runs from (0, -0.5) to
+    // (2, 2.5), the shallowest from (0, 0.5) to (2, 1.5).
+    Lab lab = labWith(GraphPosition, {{0, 0, 0.5F}, {1, 1, 0.5F}, {2, 2, 0.5F}});
+    lab.language = English;
+    EXPECT_TRUE(strokes(draw(lab, GraphPosition).scene, kWorstLineColor, Target::Working).empty());
+    const GraphPicture picture = draw(lab, GraphPosition, {.worstLines = true});
+    const double sx = lab.graphs[GraphPosition].timeScale;
+    const double sy = lab.graphs[GraphPosition].valueScale;
+    const auto y = [&](double c0, double c1) { return static_cast<int>(kY0 - std::nearbyint((352 * c1 / sx + c0) * sy)); };
+    const auto lines = strokes(picture.scene, kWorstLineColor, Target::Working);
+    EXPECT_EQ(lines, (std::vector<std::vector<Point>>{{{kX0, y(-0.5, 0)}, {kX0 + 352, y(-0.5, 1.5)}},
+                                                      {{kX0, y(0.5, 0)}, {kX0 + 352, y(0.5, 0.5)}}}));
+    const Labels expected{"steepest line: s = -0.5 + 1.5·t", "shallowest line: s = 0.5 + 0.5·t"};
+    EXPECT_EQ(picture.worstLineTexts, expected);
+    std::vector<Point> corners;
+    for (const Primitive& p : picture.scene.primitives) {
+        if (p.style.pen == kWorstLineColor) {
+            EXPECT_EQ(p.style.target, Target::Working);
+            EXPECT_EQ(p.style.dashed, !std::holds_alternative<Text>(p.shape));
+        }
+        if (const Text* t = std::get_if<Text>(&p.shape); t != nullptr && p.style.pen == kWorstLineColor) {
+            corners.push_back(t->at);
+        }
+    }
+    // Over the right end of the time axis, one under the other.
+    const auto width = [](const std::string& s) { return 6 * static_cast<int>(charCount(s)); };
+    EXPECT_EQ(corners, (std::vector<Point>{{kX0 + 352 - width(expected[0]), 2}, {kX0 + 352 - width(expected[1]), 15}}));
+
+    // A box off the line: no line, and the label says so; none on the
+    // acceleration graph or the picture the memory keeps.
+    Lab bent = labWith(GraphVelocity, {{0, 0, 0.1F}, {5, 1, 0.1F}, {0, 2, 0.1F}});
+    bent.language = Italian;
+    const GraphPicture none = draw(bent, GraphVelocity, {.worstLines = true});
+    EXPECT_TRUE(strokes(none.scene, kWorstLineColor, Target::Working).empty());
+    EXPECT_EQ(none.worstLineTexts, Labels{"nessuna retta passa per tutti i rettangoli d'errore"});
+    bent.graphs[GraphVelocity].memoryPass = true;
+    EXPECT_TRUE(draw(bent, GraphVelocity, {.worstLines = true}).worstLineTexts.empty());
+    Lab accelerations = labWith(GraphAcceleration, {{2, 1, 0.5F}, {2, 2, 0.5F}});
+    EXPECT_TRUE(draw(accelerations, GraphAcceleration, {.worstLines = true}).worstLineTexts.empty());
+}
+
 } // namespace
 } // namespace quivela::graphs

@@ -4,6 +4,7 @@
 // instead.
 #include "texts/about_texts.h"
 #include "texts/analysis_texts.h"
+#include "texts/command_line_texts.h"
 #include "texts/conclusion_texts.h"
 #include "texts/entry_texts.h"
 #include "texts/exchange_texts.h"

@@ -22,7 +22,9 @@ const FitQuality& qualityOf(const MotionRecord& m, GraphKind kind, bool parabola
     return m.accelerationLineQuality;
 }
 
-std::string uncertaintyText(const std::optional<float>& u, double factor, int language)
+} // namespace
+
+std::string uncertaintyText(const std::optional<float>& u, int language, double factor)
 {
     if (!u) {
         return text(texts::kUncertaintyUndefined, language);
@@ -30,15 +32,18 @@ std::string uncertaintyText(const std::optional<float>& u, double factor, int la
     return "± " + significantText(factor * static_cast<double>(*u), kUncertaintyDigits);
 }
 
-} // namespace
+std::string r2Text(const std::optional<float>& r2, int language)
+{
+    return r2 ? "R² = " + fixText(*r2, 0, 4) : text(texts::kR2Undefined, language);
+}
 
 std::array<std::string, 4> fitQualityTexts(const MotionRecord& m, GraphKind kind, bool parabola, int language)
 {
     const bool isParabola = kind == GraphPosition && parabola;
     const FitQuality& q = qualityOf(m, kind, parabola);
-    return {isParabola ? uncertaintyText(q.uncertainty[2], 2.0, language) : std::string(),
-            uncertaintyText(q.uncertainty[1], 1.0, language), uncertaintyText(q.uncertainty[0], 1.0, language),
-            q.r2 ? "R² = " + fixText(*q.r2, 0, 4) : text(texts::kR2Undefined, language)};
+    return {isParabola ? uncertaintyText(q.uncertainty[2], language, 2.0) : std::string(),
+            uncertaintyText(q.uncertainty[1], language), uncertaintyText(q.uncertainty[0], language),
+            r2Text(q.r2, language)};
 }
 
 std::vector<std::string> worstLinesTexts(const MotionRecord& m, GraphKind kind, int language)

@@ -2,12 +2,19 @@
 // What a graph window shows of a fit's quality and of the worst lines, as
 // texts: one core function for the window, the page and the headless tool.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "lab.h"
 
 namespace quivela::graphs {
+
+// "± 0.21" (two significant digits of `factor` times the uncertainty), or the
+// text that says it is undefined.
+std::string uncertaintyText(const std::optional<float>& uncertainty, int language, double factor = 1.0);
+// "R² = 0.9987", or the text that says it is undefined.
+std::string r2Text(const std::optional<float>& r2, int language);
 
 // Beside each of the four fit boxes of fitBoxTexts (same order): " ± " and the
 // uncertainty of the value the box shows (twice that of c2 for the first box

@@ -5,10 +5,12 @@
 #include <functional>
 #include <vector>
 
+#include "graphs/fit_analysis.h"
 #include "graphs/graph_geometry.h"
 #include "graphs/graph_scale.h"
 #include "motion/numbers.h"
 #include "motion/quantities.h"
+#include "motion/worst_lines.h"
 #include "texts/graph_texts.h"
 
 namespace quivela::graphs {
@@ -98,6 +100,8 @@ private:
     void drawFits();
     void drawLawCurve();
     void drawExceptionMarks();
+    void drawWorstLines();
+    void line(const StraightLine& law, const Style& style);
 
     void valueTick(double offset, double label);
     void ticks(double first, double last, double spacing, double base, bool vertical,
@@ -163,6 +167,7 @@ GraphPicture GraphBuilder::build()
     drawFits();
     drawLawCurve();
     drawExceptionMarks();
+    drawWorstLines();
     return std::move(picture_);
 }
 
@@ -482,9 +487,7 @@ void GraphBuilder::drawFits()
             picture_.lineFailed = true;
         } else {
             const FitResult& fit = lineFit(m_, kind_);
-            segment({static_cast<double>(x0_), Y0 - roundPixel(fit.c0 * sy_)},
-                    {static_cast<double>(x0_ + L_), Y0 - roundPixel((L_ * static_cast<double>(fit.c1) / sx_ + fit.c0) * sy_)},
-                    stroke(colors::aqua, Target::Working));
+            line({fit.c0, fit.c1}, stroke(colors::aqua, Target::Working));
         }
     }
     if (view_.manual) {
@@ -564,6 +567,35 @@ void GraphBuilder::drawExceptionMarks()
             scene_.add(Ellipse{*topLeft, *bottomRight}, ring);
         }
     }
+}
+
+void GraphBuilder::drawWorstLines()
+{
+    if (!view_.worstLines || state_.memoryPass || kind_ == GraphAcceleration) {
+        return;
+    }
+    Style dashed = stroke(kWorstLineColor, Target::Working);
+    dashed.dashed = true;
+    const WorstLines lines = kind_ == GraphPosition ? positionWorstLines(m_) : velocityWorstLines(m_);
+    if (lines.result == WorstLinesResult::found) {
+        line(lines.steepest, dashed);
+        line(lines.shallowest, dashed);
+    }
+    // Their laws (or why there are none) over the right end of the time axis.
+    picture_.worstLineTexts = worstLinesTexts(m_, kind_, lab_.language);
+    int top = 2;
+    for (const std::string& label : picture_.worstLineTexts) {
+        text(std::max(0, x0_ + L_ - textWidth(label)), top, label, Target::Working, kWorstLineColor);
+        top += textHeight(label);
+    }
+}
+
+// A straight line c0 + c1·t across the time axis.
+void GraphBuilder::line(const StraightLine& law, const Style& style)
+{
+    const double Y0 = this->Y0();
+    segment({static_cast<double>(x0_), Y0 - roundPixel(law.c0 * sy_)},
+            {static_cast<double>(x0_ + L_), Y0 - roundPixel((L_ * law.c1 / sx_ + law.c0) * sy_)}, style);
 }
 
 void GraphBuilder::segment(Point2 a, Point2 b, const Style& style)

@@ -4,6 +4,7 @@
 // print copy, with what the window shows beside the picture.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "lab.h"
 #include "scene/scene.h"
@@ -19,6 +20,7 @@ struct GraphView {
     bool manual = false;
     int shift = 0;     // position of sposta
     int rotation = 30; // position of rotazione
+    bool worstLines = false; // the steepest and shallowest lines through every error box (s-t and v-t)
 };
 
 struct GraphPicture {
@@ -31,6 +33,9 @@ struct GraphPicture {
     // The manual line's intercept and slope boxes, set while it is on.
     std::string manualIntercept;
     std::string manualSlope;
+    // While the worst lines are asked for: their laws, or why there are none
+    // (worstLinesTexts), as the picture labels them.
+    std::vector<std::string> worstLineTexts;
 };
 
 // The images' face: the default one, bold.
@@ -38,6 +43,9 @@ inline constexpr Font kGraphFont{8, true, false};
 
 // The light green of the parabola and its values.
 inline constexpr Color kParabolaGreen{115, 254, 1};
+
+// The dashed worst lines and their labels.
+inline constexpr Color kWorstLineColor = colors::fuchsia;
 
 // The ring around a point that fell outside the conclusions' band.
 inline constexpr Color kExceptionMark = colors::red;

@@ -39,7 +39,7 @@ float& percentOf(MotionRecord& record, Measured what, int row)
 
 Refusal undefinedRow(const TriText& first, int row, int language)
 {
-    return {text(first, language), std::to_string(row) + text(texts::kRowNotDefined, language), false};
+    return {text(first, language), std::to_string(row) + text(texts::kRowNotDefined, language), false, row};
 }
 
 // Relative error in percent, 0 for a zero value.
@@ -113,7 +113,7 @@ std::optional<Refusal> confirmRow(EntryPages& pages, MotionRecord& record, const
 
     if (!(value > error || value == 0.0F)) {
         return Refusal{text(q.incongruousMessage, language),
-                       std::to_string(row) + text(texts::kRowIncongruous, language), true};
+                       std::to_string(row) + text(texts::kRowIncongruous, language), true, row};
     }
     return std::nullopt;
 }

@@ -59,6 +59,7 @@ inline bool drawsOn(Target primitive, Target image)
 struct Style {
     Color pen = colors::black;
     int penWidth = 1;
+    bool dashed = false; // lines and polylines drawn in dashes (shapes keep a solid outline)
     Color brush = colors::black;
     bool brushSolid = false; // false: shapes are not filled
     Font font;

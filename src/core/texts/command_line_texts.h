@@ -76,4 +76,58 @@ inline constexpr TriText kOutputIsInput{"«%1» è anche il file letto: non vien
                                         "“%1” is also the input: it is not replaced",
                                         "« %1 » est aussi le fichier lu : il n'est pas remplacé"};
 
+// What `show` adds to each fit and after the fits; the worst lines are the
+// graphs' texts (analysis_texts.h).
+inline constexpr TriText kShowWorstLines{"Rette estreme (per tutti i rettangoli d'errore)",
+                                         "Worst lines (through every error box)",
+                                         "Droites extrêmes (par tous les rectangles d'erreur)"};
+// The graphs of the worst lines, as the fits name them.
+inline constexpr std::array<TriText, 2> kShowWorstLineGraphs{{{"s-t", "s-t", "e-t"}, {"v-t", "v-t", "v-t"}}};
+
+// `conclude --explain`: the heading of the sentences.
+inline constexpr TriText kWhyHeading{"Perché?", "Why?", "Pourquoi ?"};
+
+// `import`: what was read and taken. %1.. are filled in.
+inline constexpr TriText kImportRead{"«%1»: %2 righe di dati, separatore %3, separatore decimale «%4»",
+                                     "“%1”: %2 data rows, separator %3, decimal mark “%4”",
+                                     "« %1 » : %2 lignes de données, séparateur %3, séparateur décimal « %4 »"};
+inline constexpr TriText kImportColumns{"tempi dalla colonna %1 (%2), posizioni dalla colonna %3 (%4)",
+                                        "times from column %1 (%2), positions from column %3 (%4)",
+                                        "temps de la colonne %1 (%2), positions de la colonne %3 (%4)"};
+inline constexpr TriText kImportErrorColumn{"errori delle %1 dalla colonna %2", "errors of the %1 from column %2",
+                                            "erreurs des %1 de la colonne %2"};
+inline constexpr std::array<TriText, 2> kImportQuantities{{
+    {"posizioni", "positions", "positions"},
+    {"tempi", "times", "temps"},
+}};
+inline constexpr TriText kImportRows{"righe %1-%2, una ogni %3: %4 righe nel moto",
+                                     "rows %1-%2, one every %3: %4 rows in the motion",
+                                     "lignes %1-%2, une sur %3 : %4 lignes dans le mouvement"};
+inline constexpr TriText kImportSkipped{"%1 righe senza tempo o posizione lasciate fuori",
+                                        "%1 rows without a time or a position left out",
+                                        "%1 lignes sans temps ou position laissées de côté"};
+inline constexpr TriText kImportShifted{"tempi spostati di -%1 s per partire da 0",
+                                        "times shifted by -%1 s to start at 0",
+                                        "temps décalés de -%1 s pour partir de 0"};
+inline constexpr TriText kImportShortened{"%1 celle accorciate alle cifre che un valore a 32 bit conserva (stessi numeri)",
+                                          "%1 cells shortened to the digits a 32-bit value keeps (the same numbers)",
+                                          "%1 cellules raccourcies aux chiffres qu'une valeur 32 bits garde (mêmes nombres)"};
+inline constexpr TriText kImportRounded{"%1 celle arrotondate per stare in 9 caratteri, la prima alla riga %2, colonna %3",
+                                        "%1 cells rounded to fit 9 characters, the first at line %2, column %3",
+                                        "%1 cellules arrondies pour tenir en 9 caractères, la première ligne %2, colonne %3"};
+// After a refusal that names a row of the motion.
+inline constexpr TriText kImportRowLine{"la posizione %1 del moto è la riga %2 di «%3»",
+                                        "position %1 of the motion is line %2 of “%3”",
+                                        "la position %1 du mouvement est la ligne %2 de « %3 »"};
+// After an error refused by its check when the errors were not given.
+inline constexpr TriText kImportStartErrors{
+    "gli errori non dati sono quelli con cui si apre la pagina degli errori (0.5 e 2%): dare --position-error e --time-error",
+    "the errors not given are those the error page opens with (0.5 and 2%): give --position-error and --time-error",
+    "les erreurs non données sont celles de l'ouverture de la page des erreurs (0.5 et 2 %) : donner --position-error et --time-error"};
+
+// `export`: %1 the file, %2 the positions, %3 the format.
+inline constexpr TriText kExportWritten{"%1: tabelle di %2 posizioni e le quattro regressioni (%3)",
+                                        "%1: tables of %2 positions and the four fits (%3)",
+                                        "%1 : tableaux de %2 positions et les quatre régressions (%3)"};
+
 } // namespace quivela::texts
