@@ -22,8 +22,8 @@
 #include <QMdiArea>
 #include <QTimer>
 
-#include "gui/application.h"
-#include "gui/trot.h"
+#include "gui/shell/application.h"
+#include "gui/shell/main_window.h"
 #include "lab.h"
 
 extern char** environ;
@@ -109,7 +109,7 @@ int runChild(const std::string& mode, int argc, char** argv)
         return app.exec();
     }
     quivela::Lab lab;
-    quivela::gui::Trot window(lab);
+    quivela::gui::MainWindow window(lab);
     // "splash": the first picture; "Imrotaia": the frame after the splash.
     probe.target = mode == "quivela" ? QStringLiteral("splash") : QStringLiteral("Imrotaia");
     window.show();

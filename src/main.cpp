@@ -14,9 +14,9 @@
 
 #include "cli/cli.h"
 #include "cli/printable.h"
-#include "gui/application.h"
-#include "gui/language.h"
-#include "gui/trot.h"
+#include "gui/shell/application.h"
+#include "gui/shell/language.h"
+#include "gui/shell/main_window.h"
 #include "lab.h"
 #include "texts/command_line_texts.h"
 
@@ -86,7 +86,7 @@ int runDesktop(int argc, char** argv, const std::string& file)
     quivela::gui::Application app(argc, argv);
     qInstallMessageHandler(previous);
     quivela::gui::Application::setApplicationName(QStringLiteral("Quivela"));
-    quivela::gui::Trot window(*lab);
+    quivela::gui::MainWindow window(*lab);
     if (!file.empty()) {
         window.loadAfterSplash(QFile::decodeName(QByteArray::fromStdString(file)));
     }

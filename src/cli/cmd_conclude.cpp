@@ -10,7 +10,7 @@
 #include "conclusions/conclusions.h"
 #include "conclusions/explanation.h"
 #include "files/motion_file.h"
-#include "texts/command_line_texts.h"
+#include "texts/analysis_texts.h"
 
 namespace quivela::cli {
 
@@ -115,7 +115,7 @@ int runConclude(CliContext& context, const CommandWords& words)
     }
     printPanel(context.out, shown);
     if (words.flag("--explain")) {
-        context.out << "\n" << text(texts::kWhyHeading, context.lab.language) << "\n";
+        context.out << "\n" << text(texts::kWhy, context.lab.language) << "\n";
         for (const std::string& sentence : explanation) {
             context.out << "  " << sentence << "\n";
         }

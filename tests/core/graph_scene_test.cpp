@@ -738,9 +738,9 @@ TEST(GraphSceneTest, WorstLinesAreDashedAcrossTheTimeAxisWithTheirLaws)
             corners.push_back(t->at);
         }
     }
-    // Over the right end of the time axis, one under the other.
+    // Over the right end of the time axis, one under the other, below the window's tool bar.
     const auto width = [](const std::string& s) { return 6 * static_cast<int>(charCount(s)); };
-    EXPECT_EQ(corners, (std::vector<Point>{{kX0 + 352 - width(expected[0]), 2}, {kX0 + 352 - width(expected[1]), 15}}));
+    EXPECT_EQ(corners, (std::vector<Point>{{kX0 + 352 - width(expected[0]), 30}, {kX0 + 352 - width(expected[1]), 43}}));
 
     // A box off the line: no line, and the label says so; none on the
     // acceleration graph or the picture the memory keeps.

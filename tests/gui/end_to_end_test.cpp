@@ -26,12 +26,12 @@
 #include <utility>
 
 #include "graphs/graph_scene.h"
-#include "gui/file_commands.h"
-#include "gui/graph_window.h"
-#include "gui/modal.h"
-#include "gui/tmsimret.h"
-#include "gui/tsola.h"
-#include "gui/trot.h"
+#include "gui/entry/file_commands.h"
+#include "gui/graphs/graph_window.h"
+#include "gui/shell/modal.h"
+#include "gui/simulation/simulation_window.h"
+#include "gui/shell/notice_window.h"
+#include "gui/shell/main_window.h"
 #include "motion/tables.h"
 
 using namespace quivela;
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString previousDir_;
     std::unique_ptr<Lab> lab_;
-    std::unique_ptr<gui::Trot> trot_;
+    std::unique_ptr<gui::MainWindow> trot_;
     QStringList messages_;
     QStringList questions_;
     bool answer_ = true;
@@ -81,8 +81,8 @@ void EndToEndTest::init()
     questions_.clear();
     whileAsking_ = {};
     gui::setModalHook([this](QDialog& dialog) -> std::optional<int> {
-        if (auto* message = qobject_cast<gui::Tsola*>(&dialog)) {
-            messages_ << message->Label1->text() + " | " + message->Label2->text();
+        if (auto* message = qobject_cast<gui::NoticeWindow*>(&dialog)) {
+            messages_ << message->firstLine->text() + " | " + message->secondLine->text();
             return QDialog::Accepted;
         }
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
@@ -100,7 +100,7 @@ void EndToEndTest::init()
         return std::nullopt;
     });
     lab_ = std::make_unique<Lab>();
-    trot_ = std::make_unique<gui::Trot>(*lab_);
+    trot_ = std::make_unique<gui::MainWindow>(*lab_);
     trot_->show();
     trot_->endSplash();
     trot_->switchLanguage(English);
@@ -259,18 +259,18 @@ void EndToEndTest::questionsAreAskedOncePerActivation()
 void EndToEndTest::aSimulatedRunBecomesTheMotionOfTheLesson()
 {
     command("Simulazione1");
-    auto* simulation = qobject_cast<gui::Tmsimret*>(window(WindowSimulation));
+    auto* simulation = qobject_cast<gui::SimulationWindow*>(window(WindowSimulation));
     QVERIFY(simulation != nullptr);
     // Its activation in the frame prepares the rail and shows it.
     QTRY_COMPARE(simulation->grab().toImage().pixelColor(3, 180), QColor(128, 128, 128));
     auto* timer = simulation->findChild<QTimer*>(QStringLiteral("cadenza"));
     simulation->findChild<QToolButton*>(QStringLiteral("partenza"))->click();
     for (int step = 0; step < 200; ++step) {
-        simulation->cadenzaTimer();
+        simulation->animationStep();
     }
     snapshot("5-simulation-running");
     for (int step = 0; timer->isActive() && step < 10000; ++step) {
-        simulation->cadenzaTimer();
+        simulation->animationStep();
     }
     QVERIFY(!timer->isActive());
     snapshot("6-simulation-ended");
@@ -354,14 +354,14 @@ void EndToEndTest::aRunDoesNotReplaceTheMotionWhileAQuestionWaits()
     command("dati1");
     typeMotion({"0", "1", "2", "3", "4.8", "5", "6", "7"});
     command("Simulazione1");
-    auto* simulation = qobject_cast<gui::Tmsimret*>(window(WindowSimulation));
+    auto* simulation = qobject_cast<gui::SimulationWindow*>(window(WindowSimulation));
     QVERIFY(simulation != nullptr);
     simulation->findChild<QToolButton*>(QStringLiteral("partenza"))->click();
     simulation->findChild<QTimer*>(QStringLiteral("cadenza"))->stop(); // the test ticks it
     // The student takes time over the question: long enough for a whole run.
     whileAsking_ = [simulation] {
         for (int step = 0; step < 10000; ++step) {
-            simulation->cadenzaTimer();
+            simulation->animationStep();
         }
     };
     answer_ = false;
@@ -440,8 +440,8 @@ void EndToEndTest::openWindowsShowEachNewMotionAsItArrives()
     QVERIFY(graph != nullptr);
     // The parabola drawn, the graph stored, then swapped for the stored picture.
     graph->findChild<QToolButton*>(QStringLiteral("parabola"))->click();
-    graph->memoriapClick();
-    graph->swapClick();
+    graph->storeGraph();
+    graph->swapWithStored();
     QCoreApplication::processEvents();
     const QImage pageBefore = trot_->sharedBitmap(8).copy();
     auto* tables = window(WindowTables)->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
@@ -458,11 +458,11 @@ void EndToEndTest::openWindowsShowEachNewMotionAsItArrives()
     } else if (producer == "motion file") {
         QVERIFY(gui::loadMotionFromFile(*trot_, file));
     } else {
-        auto* simulation = qobject_cast<gui::Tmsimret*>(window(WindowSimulation));
+        auto* simulation = qobject_cast<gui::SimulationWindow*>(window(WindowSimulation));
         simulation->findChild<QToolButton*>(QStringLiteral("partenza"))->click();
         auto* timer = simulation->findChild<QTimer*>(QStringLiteral("cadenza"));
         for (int step = 0; timer->isActive() && step < 10000; ++step) {
-            simulation->cadenzaTimer();
+            simulation->animationStep();
         }
         QVERIFY(lab_->motion.sourceSimulation);
     }

@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "errors.h"
-#include "gui/application.h"
-#include "gui/modal.h"
+#include "gui/shell/application.h"
+#include "gui/shell/modal.h"
 #include "support/test_shell.h"
 
 using namespace quivela;

@@ -10,8 +10,8 @@
 
 #include "../core/support/motions.h"
 #include "files/motion_file.h"
-#include "gui/file_commands.h"
-#include "gui/ttabellas.h"
+#include "gui/entry/file_commands.h"
+#include "gui/tables/tables_window.h"
 #include "support/test_shell.h"
 
 using namespace quivela;

@@ -9,10 +9,10 @@
 
 #include <cmath>
 
-#include "gui/dialogs.h"
-#include "gui/graph_window.h"
-#include "gui/modal.h"
-#include "gui/tscala.h"
+#include "gui/shell/dialogs.h"
+#include "gui/graphs/graph_window.h"
+#include "gui/shell/modal.h"
+#include "gui/graphs/scale_dialog.h"
 #include "motion/new_motion.h"
 #include "motion/numbers.h"
 #include "support/test_shell.h"
@@ -226,7 +226,7 @@ void GraphWindowTest::newDataResetsTheFittingControls()
     QVERIFY(bar->isVisible());
 
     confirmMotion(shell.lab(), {3, 5, 7, 9});
-    window->formActivate();
+    window->windowActivated();
     QVERIFY(!button(window, "manuale")->isChecked());
     QVERIFY(!button(window, "parabola")->isChecked());
     QCOMPARE(spinner(window, "sposta")->value(), 0);
@@ -250,7 +250,7 @@ void GraphWindowTest::failedFitIsReportedOnceAndReleasesTheButton()
     button(window, "parabola")->click();
     QCOMPARE(shell.fitErrors, 1);
     QVERIFY(!button(window, "parabola")->isChecked());
-    window->formActivate();
+    window->windowActivated();
     window->grab();
     QCoreApplication::processEvents();
     QCOMPARE(shell.fitErrors, 1);
@@ -273,7 +273,7 @@ void GraphWindowTest::timeLawDataDisableTheFittingButtons()
     shell.lab().motion.sourceTimeLaw = false;
     shell.lab().motion.sourceSimulation = true;
     shell.lab().motion.simulationRowCount = 5;
-    position->formActivate();
+    position->windowActivated();
     QVERIFY(button(position, "parabola")->isEnabled());
     GraphWindow* velocity = open(shell, WindowVelocityGraph);
     QVERIFY(!button(velocity, "retta")->isEnabled());
@@ -295,7 +295,7 @@ void GraphWindowTest::storeSwapAndOverlay()
 
     // A different motion: its point 3 lies elsewhere.
     confirmMotion(shell.lab(), {30, 31, 32, 33, 34}, 2.0F, 0.2F);
-    window->formActivate();
+    window->windowActivated();
     QVERIFY(shownAt(window, point) != kYellow);
     button(window, "sgrafico")->click(); // first swap: the stored graph
     QCOMPARE(shownAt(window, point), kAqua);
@@ -304,20 +304,20 @@ void GraphWindowTest::storeSwapAndOverlay()
 
     // Overlay of the stored graph and the same motion's current graph: aqua OR yellow.
     confirmMotion(shell.lab(), {2, 6, 10, 14, 18}, 2.0F, 0.2F);
-    window->formActivate();
+    window->windowActivated();
     button(window, "sovras")->click();
     QCOMPARE(shownAt(window, point), kWhite);
-    window->formActivate(); // the next repaint shows the current graph again
+    window->windowActivated(); // the next repaint shows the current graph again
     QCOMPARE(shownAt(window, point), kYellow);
 
     // Storing again keeps only the new picture; swapping a stored picture into a
     // larger window stretches it.
     confirmMotion(shell.lab(), {30, 31, 32, 33, 34}, 2.0F, 0.2F);
-    window->formActivate();
+    window->windowActivated();
     button(window, "memoriap")->click();
     QVERIFY(shell.sharedBitmap(5).pixel(point) != kAqua);
     window->resize(1084, 708);
-    window->formActivate();
+    window->windowActivated();
     const QPoint doubled = pointCentre(shell.lab(), 3);
     button(window, "sgrafico")->click();
     QCOMPARE(shownAt(window, doubled), kAqua);
@@ -346,12 +346,12 @@ void GraphWindowTest::scalePolicyWithAndWithoutAStoredGraph()
     button(window, "memoriap")->click();
 
     confirmMotion(shell.lab(), {0, 2, 4, 6});
-    window->formActivate();
+    window->windowActivated();
     QCOMPARE(state.maxValue, 100.0F);
     QCOMPARE(state.maxTime, 5.1F);
 
     shell.lab().scalePolicy = 0;
-    window->formActivate();
+    window->windowActivated();
     QCOMPARE(state.maxValue, 7.0F);
 
     // A reopened window draws on its own scales until the next store, while the
@@ -395,7 +395,7 @@ void GraphWindowTest::scaleDialogSetsThePolicyOnlyOnOk()
     test::TestShell shell;
     shell.lab().language = Italian;
     {
-        gui::Tscala dialog(shell);
+        gui::ScaleDialog dialog(shell);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Impostazione delle scale"));
         auto* stored = dialog.findChild<QRadioButton*>("scaleItem1");
         QCOMPARE(stored->text(), QStringLiteral("Utilizza le scale del moto memorizzato"));
@@ -407,13 +407,13 @@ void GraphWindowTest::scaleDialogSetsThePolicyOnlyOnOk()
         QCOMPARE(int(shell.lab().scalePolicy), 0);
     }
     {
-        gui::Tscala dialog(shell);
+        gui::ScaleDialog dialog(shell);
         dialog.findChild<QRadioButton*>("scaleItem1")->click();
         dialog.findChild<QPushButton*>("BitBtn2")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(int(shell.lab().scalePolicy), 1);
     }
-    gui::Tscala reopened(shell);
+    gui::ScaleDialog reopened(shell);
     QVERIFY(reopened.findChild<QRadioButton*>("scaleItem1")->isChecked());
 
     // The menu's entry point shows the dialog like every modal window, so it can be answered.

@@ -8,11 +8,11 @@
 
 #include <memory>
 
-#include "gui/modal.h"
-#include "gui/tguida.h"
-#include "gui/tinfo.h"
-#include "gui/trot.h"
-#include "gui/tsola.h"
+#include "gui/shell/modal.h"
+#include "gui/help/guide_window.h"
+#include "gui/help/about_window.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/notice_window.h"
 
 using namespace quivela;
 
@@ -49,7 +49,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString previousDir_;
     std::unique_ptr<Lab> lab_;
-    std::unique_ptr<gui::Trot> trot_;
+    std::unique_ptr<gui::MainWindow> trot_;
     UrlCatcher catcher_;
     QStringList messages_;
 };
@@ -64,14 +64,14 @@ void InfoCommandsTest::init()
     catcher_.opened.clear();
     messages_.clear();
     gui::setModalHook([this](QDialog& dialog) -> std::optional<int> {
-        if (auto* message = qobject_cast<gui::Tsola*>(&dialog)) {
-            messages_ << message->Label1->text() + QStringLiteral(" | ") + message->Label2->text();
+        if (auto* message = qobject_cast<gui::NoticeWindow*>(&dialog)) {
+            messages_ << message->firstLine->text() + QStringLiteral(" | ") + message->secondLine->text();
             return QDialog::Accepted;
         }
         return std::nullopt;
     });
     lab_ = std::make_unique<Lab>();
-    trot_ = std::make_unique<gui::Trot>(*lab_);
+    trot_ = std::make_unique<gui::MainWindow>(*lab_);
     trot_->show();
     trot_->endSplash();
 }
@@ -90,13 +90,13 @@ void InfoCommandsTest::cleanup()
 void InfoCommandsTest::guideOpensOnceFromTheMenu()
 {
     command("Guida2");
-    auto* guide = qobject_cast<gui::Tguida*>(trot_->toolWindow(WindowGuide));
+    auto* guide = qobject_cast<gui::GuideWindow*>(trot_->toolWindow(WindowGuide));
     QVERIFY(guide != nullptr);
     QCOMPARE(guide->windowTitle(), QStringLiteral("Guide"));
     QCOMPARE(lab_->windowAvailable[WindowGuide], 0);
     command("Guida2");
     QCOMPARE(trot_->toolWindow(WindowGuide), guide);
-    QCOMPARE(trot_->findChildren<gui::Tguida*>().size(), 1);
+    QCOMPARE(trot_->findChildren<gui::GuideWindow*>().size(), 1);
     guide->closeWindow();
     QTRY_COMPARE(lab_->windowAvailable[WindowGuide], 1);
 }
@@ -139,11 +139,11 @@ void InfoCommandsTest::aboutShowsItsWindowInTheLanguageInForce()
     catchUrls();
     QStringList seen;
     gui::setModalHook([&](QDialog& dialog) -> std::optional<int> {
-        auto* about = qobject_cast<gui::Tinfo*>(&dialog);
+        auto* about = qobject_cast<gui::AboutWindow*>(&dialog);
         if (about == nullptr) {
             return std::nullopt;
         }
-        seen << about->Label2->text() + (about->isVisible() && about->isModal() ? "" : " (not modal)");
+        seen << about->visitLabel->text() + (about->isVisible() && about->isModal() ? "" : " (not modal)");
         QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
         return about->result();
     });
@@ -153,18 +153,18 @@ void InfoCommandsTest::aboutShowsItsWindowInTheLanguageInForce()
     QCOMPARE(seen, QStringList({QStringLiteral("Visit the site:"), QStringLiteral("Visitez le site:")}));
     QCOMPARE(catcher_.opened, QList<QUrl>());
     QVERIFY(!trot_->isMinimized());
-    QVERIFY(trot_->findChildren<gui::Tinfo*>().isEmpty());
+    QVERIFY(trot_->findChildren<gui::AboutWindow*>().isEmpty());
 }
 
 void InfoCommandsTest::theSiteNameInAboutOpensTheContactMail()
 {
     catchUrls();
     gui::setModalHook([&](QDialog& dialog) -> std::optional<int> {
-        auto* about = qobject_cast<gui::Tinfo*>(&dialog);
+        auto* about = qobject_cast<gui::AboutWindow*>(&dialog);
         if (about == nullptr) {
             return std::nullopt;
         }
-        QTest::mouseClick(about->Label1, Qt::LeftButton);
+        QTest::mouseClick(about->siteLink, Qt::LeftButton);
         return about->result();
     });
     command("Informazioni1");

@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "gui/terr.h"
-#include "gui/tsola.h"
+#include "gui/shell/fit_error_window.h"
+#include "gui/shell/notice_window.h"
 #include "texts/texts.h"
 
 using namespace quivela;
@@ -22,10 +22,10 @@ private slots:
 
 void MessageWindowsTest::tsolaWithoutTextsShowsItsDesignText()
 {
-    gui::Tsola message(French);
+    gui::NoticeWindow message(French);
     message.show();
-    QCOMPARE(message.Label1->text(), QStringLiteral("dati non validi o non confermati"));
-    QCOMPARE(message.Label2->text(), QString());
+    QCOMPARE(message.firstLine->text(), QStringLiteral("dati non validi o non confermati"));
+    QCOMPARE(message.secondLine->text(), QString());
     QCOMPARE(message.windowTitle(), QStringLiteral("Quivela"));
     QCOMPARE(message.size(), QSize(397, 91));
     QCOMPARE(message.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->geometry(), QRect(200, 56, 75, 25));
@@ -35,25 +35,25 @@ void MessageWindowsTest::tsolaWithoutTextsShowsItsDesignText()
 
 void MessageWindowsTest::tsolaKeepsTheLeftEdgeOfItsDesignText()
 {
-    gui::Tsola message(Italian);
-    const int designWidth = QFontMetrics(message.Label1->font()).horizontalAdvance(
+    gui::NoticeWindow message(Italian);
+    const int designWidth = QFontMetrics(message.firstLine->font()).horizontalAdvance(
         QStringLiteral("dati non validi o non confermati"));
-    const int left = message.Label1->x();
+    const int left = message.firstLine->x();
     QVERIFY(qAbs(left - (397 - designWidth - 55) / 2) <= 1);
     message.setTexts(QStringLiteral("x"), QStringLiteral("a second, longer line"));
-    QCOMPARE(message.Label1->x(), left);
-    QCOMPARE(message.Label2->x(), left);
-    QCOMPARE(message.Label1->y(), 16);
-    QCOMPARE(message.Label2->y(), 32);
-    QVERIFY(message.Label2->width() >= QFontMetrics(message.Label2->font()).horizontalAdvance(message.Label2->text()));
+    QCOMPARE(message.firstLine->x(), left);
+    QCOMPARE(message.secondLine->x(), left);
+    QCOMPARE(message.firstLine->y(), 16);
+    QCOMPARE(message.secondLine->y(), 32);
+    QVERIFY(message.secondLine->width() >= QFontMetrics(message.secondLine->font()).horizontalAdvance(message.secondLine->text()));
 }
 
 void MessageWindowsTest::tsolaShowsALineInFull()
 {
-    gui::Tsola message(English);
+    gui::NoticeWindow message(English);
     message.setTexts(QStringLiteral("incongruity of the error on the space of the position n."), QStringLiteral("1"));
     message.show();
-    QVERIFY(message.rect().contains(message.Label1->geometry()));
+    QVERIFY(message.rect().contains(message.firstLine->geometry()));
     QCOMPARE(message.height(), 91);
 }
 
@@ -70,19 +70,19 @@ void MessageWindowsTest::terrShowsTheErrorWordOfTheLanguage()
 {
     QFETCH(int, language);
     QFETCH(QString, word);
-    gui::Terr error(static_cast<std::uint8_t>(language));
-    QCOMPARE(error.Label1->text(), QStringLiteral("e r r o r e !"));
+    gui::FitErrorWindow error(static_cast<std::uint8_t>(language));
+    QCOMPARE(error.wordLabel->text(), QStringLiteral("e r r o r e !"));
     error.show();
-    QCOMPARE(error.Label1->text(), word);
+    QCOMPARE(error.wordLabel->text(), word);
     QCOMPARE(error.windowTitle(), QStringLiteral("Quivela"));
     QCOMPARE(error.size(), QSize(219, 91));
-    QVERIFY(error.Label1->font().bold() && error.Label1->font().italic());
+    QVERIFY(error.wordLabel->font().bold() && error.wordLabel->font().italic());
 }
 
 void MessageWindowsTest::aClickBesideTheButtonBeepsAndKeepsTheWindowOpen()
 {
-    gui::Tsola message(English);
-    gui::Terr error(English);
+    gui::NoticeWindow message(English);
+    gui::FitErrorWindow error(English);
     for (gui::MessageWindow* window : {static_cast<gui::MessageWindow*>(&message), static_cast<gui::MessageWindow*>(&error)}) {
         window->show();
         QSignalSpy beeps(window, &gui::MessageWindow::beeped);

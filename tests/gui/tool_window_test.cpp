@@ -2,7 +2,7 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
-#include "gui/tool_window.h"
+#include "gui/shell/tool_window.h"
 #include "support/test_shell.h"
 
 using namespace quivela;

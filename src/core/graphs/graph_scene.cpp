@@ -581,9 +581,10 @@ void GraphBuilder::drawWorstLines()
         line(lines.steepest, dashed);
         line(lines.shallowest, dashed);
     }
-    // Their laws (or why there are none) over the right end of the time axis.
+    // Their laws (or why there are none) over the right end of the time axis,
+    // under the window's tool bar (its top 28 pixels).
     picture_.worstLineTexts = worstLinesTexts(m_, kind_, lab_.language);
-    int top = 2;
+    int top = 30;
     for (const std::string& label : picture_.worstLineTexts) {
         text(std::max(0, x0_ + L_ - textWidth(label)), top, label, Target::Working, kWorstLineColor);
         top += textHeight(label);

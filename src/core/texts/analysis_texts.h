@@ -19,4 +19,20 @@ inline constexpr TriText kNoLineThroughEveryBox{"nessuna retta passa per tutti i
 inline constexpr TriText kErrorsUnknown{"errori non noti", "errors unknown", "erreurs non connues"};
 inline constexpr TriText kAnySlope{"rette di qualunque pendenza", "lines of any slope", "droites de toute pente"};
 
+// The graph windows' tool-bar toggles.
+inline constexpr TriText kUncertaintiesToggle{
+    "Incertezze: una riga di valori «± …» sotto i riquadri della regressione, con R²",
+    "Uncertainties: a line of “± …” values under the fit's boxes, with R²",
+    "Incertitudes : une ligne de valeurs « ± … » sous les cases de l'ajustement, avec R²"};
+inline constexpr TriText kWorstLinesToggle{
+    "Rette estreme: la più ripida e la meno ripida per tutti i rettangoli d'errore, tratteggiate",
+    "Worst lines: the steepest and the shallowest line through every error box, dashed",
+    "Droites extrêmes : la plus raide et la moins raide par tous les rectangles d'erreur, en pointillés"};
+
+// The conclusions window's button, and the window of its sentences.
+inline constexpr TriText kWhy{"Perché?", "Why?", "Pourquoi ?"};
+inline constexpr TriText kWhyHint{"Come si è arrivati al verdetto", "How the verdict was reached",
+                                  "Comment le verdict a été atteint"};
+inline constexpr TriText kWhyClose{"Chiudi", "Close", "Fermer"};
+
 } // namespace quivela::texts

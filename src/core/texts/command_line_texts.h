@@ -84,9 +84,6 @@ inline constexpr TriText kShowWorstLines{"Rette estreme (per tutti i rettangoli 
 // The graphs of the worst lines, as the fits name them.
 inline constexpr std::array<TriText, 2> kShowWorstLineGraphs{{{"s-t", "s-t", "e-t"}, {"v-t", "v-t", "v-t"}}};
 
-// `conclude --explain`: the heading of the sentences.
-inline constexpr TriText kWhyHeading{"Perché?", "Why?", "Pourquoi ?"};
-
 // `import`: what was read and taken. %1.. are filled in.
 inline constexpr TriText kImportRead{"«%1»: %2 righe di dati, separatore %3, separatore decimale «%4»",
                                      "“%1”: %2 data rows, separator %3, decimal mark “%4”",

@@ -62,7 +62,7 @@ void TestShell::openOrRaise(WindowKind kind)
     slot = window;
     if (window != nullptr) {
         window->show();
-        window->formActivate();
+        window->windowActivated();
     }
 }
 

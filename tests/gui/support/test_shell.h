@@ -11,8 +11,8 @@
 #include <QPointer>
 #include <QPrinter>
 
-#include "gui/shell.h"
-#include "gui/tool_window.h"
+#include "gui/shell/shell.h"
+#include "gui/shell/tool_window.h"
 
 namespace quivela::test {
 

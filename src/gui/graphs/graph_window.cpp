@@ -1,0 +1,530 @@
+#include "gui/graphs/graph_window.h"
+#include "gui/shell/application.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include "graphs/fit_analysis.h"
+#include "gui/graphs/graph_icons.h"
+#include "gui/shell/pictures.h"
+#include "texts/analysis_texts.h"
+#include "texts/graph_texts.h"
+#include "texts/shell_texts.h"
+
+namespace quivela::gui {
+
+namespace {
+
+struct KindTexts {
+    const char* formName;
+    texts::Title caption;
+    int width;
+    int height;
+    int helpContext;
+    const char* swapName;
+    const char* overlayName;
+    // The acceleration window exchanges the names of the bottom bar and its first box.
+    const char* barName;
+    const char* firstBoxName;
+};
+
+constexpr KindTexts kKinds[3] = {
+    {"grafst", texts::TitlePositionGraph, 542, 354, 401, "sgrafico", "sovras", "Panel2", "Panel3"},
+    {"grafvt", texts::TitleVelocityGraph, 539, 369, 402, "vgrafico", "sovrav", "Panel2", "Panel3"},
+    {"grafat", texts::TitleAccelerationGraph, 532, 353, 403, "agrafico", "sovra", "Panel3", "Panel2"},
+};
+
+constexpr int kControlBarHeight = 28;
+constexpr int kBoxWidth = 100;
+// Layout metrics of a shell that has not measured its font yet.
+constexpr int kDefaultBarHeight = 35;
+constexpr int kDefaultControlHeight = 25;
+
+QColor qColor(Color c) { return QColor(c.r, c.g, c.b); }
+
+void setBoxColours(QLabel* box, Color text)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, qColor(text));
+    box->setPalette(palette);
+}
+
+bool isDown(const QToolButton* button) { return button != nullptr && button->isChecked(); }
+
+} // namespace
+
+GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
+    : ToolWindow(shell, static_cast<WindowKind>(static_cast<int>(WindowPositionGraph) + static_cast<int>(kind)), parent), graphKind_(kind)
+{
+    const KindTexts& k = kKinds[kind];
+    setObjectName(QString::fromLatin1(k.formName));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    GraphState& state = lab().graphs[kind];
+    state.memoryPass = false;
+    state.graphStored = false;
+
+    controlBar_ = new QWidget(this);
+    controlBar_->setObjectName(QStringLiteral("ControlBar1"));
+    controlBar_->setAutoFillBackground(true);
+    QPalette silver = controlBar_->palette();
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    controlBar_->setPalette(silver);
+    auto* tools = new QHBoxLayout(controlBar_);
+    tools->setContentsMargins(2, 1, 2, 1);
+    tools->setSpacing(1);
+
+    if (kind == GraphPosition) {
+        parabolaButton_ = addButton(controlBar_, "parabola", texts::TitleParabola, graphIcon(GraphIcon::Parabola), true);
+    }
+    lineButton_ = addButton(controlBar_, "retta", texts::TitleLine, graphIcon(GraphIcon::Line), true);
+    manualButton_ = addButton(controlBar_, "manuale", texts::TitleManual, graphIcon(GraphIcon::Manual), true);
+    uncertaintiesButton_ = addButton(controlBar_, "uncertainties", texts::kUncertaintiesToggle,
+                                     graphIcon(GraphIcon::Uncertainties), true);
+    if (kind != GraphAcceleration) {
+        worstLinesButton_ =
+            addButton(controlBar_, "worstLines", texts::kWorstLinesToggle, graphIcon(GraphIcon::WorstLines), true);
+    }
+    tools->addSpacing(8);
+    auto makeSpinner = [&](const char* name, texts::Title hint, int low, int high, int start) {
+        auto* spinner = new QSpinBox(controlBar_);
+        spinner->setObjectName(QString::fromLatin1(name));
+        spinner->setRange(low, high);
+        spinner->setValue(start);
+        spinner->setEnabled(false);
+        spinner->setToolTip(QString::fromUtf8(pick(texts::kTitles[hint], lab().language)));
+        spinner->setFixedHeight(kControlBarHeight - 4);
+        tools->addWidget(spinner);
+        connect(spinner, &QSpinBox::valueChanged, this, guard(this, [this] { redraw(); }));
+        return spinner;
+    };
+    shiftBox_ = makeSpinner("sposta", texts::TitleShift, -200, 200, 0);
+    rotationBox_ = makeSpinner("rotazione", texts::TitleRotate, -89, 89, 30);
+    tools->addSpacing(8);
+    printButton_ = addButton(controlBar_, "stampa", texts::TitlePrint, glyphIcon(1), false);
+    storeButton_ = addButton(controlBar_, "memoriap", texts::TitleSave, graphIcon(GraphIcon::Store), false);
+    swapButton_ = addButton(controlBar_, k.swapName, texts::TitleSwap, graphIcon(GraphIcon::Swap), false);
+    overlayButton_ = addButton(controlBar_, k.overlayName, texts::TitleOverlay, graphIcon(GraphIcon::Overlay), false);
+    tools->addSpacing(8);
+    helpButton_ = addButton(controlBar_, "guida", texts::TitleHelp, glyphIcon(0), false);
+    tools->addStretch(1);
+
+    if (parabolaButton_ != nullptr) {
+        connect(parabolaButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::fitParabola));
+    }
+    connect(lineButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::fitLine));
+    connect(manualButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::toggleManualLine));
+    connect(uncertaintiesButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::toggleUncertainties));
+    if (worstLinesButton_ != nullptr) {
+        connect(worstLinesButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::toggleWorstLines));
+    }
+    connect(printButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::printWindow));
+    connect(storeButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::storeGraph));
+    connect(swapButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::swapWithStored));
+    connect(overlayButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::overlayStored));
+    connect(helpButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::showHelp));
+
+    bottomBar_ = new QFrame(this);
+    bottomBar_->setObjectName(QString::fromLatin1(k.barName));
+    bottomBar_->setAutoFillBackground(true);
+    bottomBar_->setPalette(silver);
+    bottomBar_->hide();
+    QFont bold = font();
+    bold.setBold(true);
+    auto makeBox = [&](const QString& name, int left, Color colour) {
+        auto* box = new QLabel(bottomBar_);
+        box->setObjectName(name);
+        box->setAutoFillBackground(true);
+        box->setFont(bold);
+        box->setIndent(2);
+        setBoxColours(box, colour);
+        box->move(left, 0);
+        box->hide();
+        return box;
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QString name = i == 0 ? QString::fromLatin1(k.firstBoxName) : QStringLiteral("Panel%1").arg(3 + i);
+        fitBoxes_[static_cast<std::size_t>(i)] = makeBox(name, 10 + kBoxWidth * i, colors::aqua);
+    }
+    manualBoxes_[0] = makeBox(QStringLiteral("Panel7"), 420, colors::white);
+    manualBoxes_[1] = makeBox(QStringLiteral("Panel8"), 520, colors::white);
+
+    uncertaintyBar_ = new QFrame(this);
+    uncertaintyBar_->setObjectName(QStringLiteral("uncertaintyBar"));
+    uncertaintyBar_->setAutoFillBackground(true);
+    uncertaintyBar_->setPalette(silver);
+    uncertaintyBar_->hide();
+    for (std::size_t i = 0; i < uncertaintyBoxes_.size(); ++i) {
+        auto* box = new QLabel(uncertaintyBar_);
+        box->setObjectName(QStringLiteral("uncertainty%1").arg(i + 1));
+        box->setAutoFillBackground(true);
+        box->setFont(bold);
+        box->setIndent(2);
+        box->move(fitBoxes_[i]->x(), 0);
+        uncertaintyBoxes_[i] = box;
+    }
+
+    // The form's timer: 1 ms, never started, no handler.
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(1);
+
+    setWindowTitle(QString::fromUtf8(pick(texts::kTitles[k.caption], lab().language)));
+    resize(k.width, k.height);
+}
+
+QToolButton* GraphWindow::addButton(QWidget* bar, const char* name, int hint, const QIcon& icon, bool toggle)
+{
+    return addButton(bar, name, texts::kTitles[static_cast<std::size_t>(hint)], icon, toggle);
+}
+
+QToolButton* GraphWindow::addButton(QWidget* bar, const char* name, const TriText& hint, const QIcon& icon,
+                                    bool toggle)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(QString::fromUtf8(pick(hint, lab().language)));
+    button->setIcon(icon);
+    button->setIconSize(QSize(20, 20));
+    button->setAutoRaise(true);
+    button->setCheckable(toggle);
+    button->setFocusPolicy(Qt::NoFocus);
+    bar->layout()->addWidget(button);
+    return button;
+}
+
+QImage& GraphWindow::working() { return shell().sharedBitmap(graphs::workingImage(graphKind_)); }
+QImage& GraphWindow::stored() { return shell().sharedBitmap(graphs::storedImage(graphKind_)); }
+QImage& GraphWindow::printCopy() { return shell().sharedBitmap(graphs::printImage(graphKind_)); }
+
+qreal GraphWindow::pixelRatio() const { return devicePixelRatioF(); }
+
+void GraphWindow::windowActivated() { redraw(); }
+
+void GraphWindow::redraw()
+{
+    showingOverride_ = false;
+    formPaint();
+}
+
+bool GraphWindow::formPaint()
+{
+    if (refusing_) {
+        return false;
+    }
+    const bool drawn = paintGraph(false);
+    if (drawn && !lab().graphs[graphKind_].memoryPass) {
+        fresh_ = true;
+        update();
+    }
+    return drawn;
+}
+
+bool GraphWindow::paintGraph(bool insidePaintEvent)
+{
+    Lab& lab = this->lab();
+    if (graphs::rescaleFlag(lab.motion, graphKind_)) {
+        resetFittingControls();
+    }
+    const int W = width();
+    const int H = height();
+    {
+        const QSignalBlocker blocker(shiftBox_);
+        shiftBox_->setRange(-(3 * H / 5), 3 * H / 5);
+    }
+    const graphs::GraphView view{W,
+                                 H,
+                                 isDown(parabolaButton_),
+                                 isDown(lineButton_),
+                                 isDown(manualButton_),
+                                 shiftBox_->value(),
+                                 rotationBox_->value(),
+                                 isDown(worstLinesButton_)};
+    const graphs::GraphPicture picture = graphs::buildGraph(lab, graphKind_, view, measure_);
+    if (picture.refused) {
+        if (insidePaintEvent) {
+            // No modal window from inside a paint.
+            QMetaObject::invokeMethod(this, [this] { refuse(); }, Qt::QueuedConnection);
+        } else {
+            refuse();
+        }
+        return false;
+    }
+    for (QToolButton* button : {parabolaButton_, lineButton_, manualButton_, worstLinesButton_}) {
+        if (button != nullptr) {
+            button->setEnabled(picture.fittingEnabled);
+        }
+    }
+    render::replayOnto(picture.scene, working(), Target::Working, {}, pixelRatio());
+    render::replayOnto(picture.scene, printCopy(), Target::Print, {}, pixelRatio());
+    if (isDown(manualButton_)) {
+        manualBoxes_[0]->setText(QString::fromStdString(picture.manualIntercept));
+        manualBoxes_[1]->setText(QString::fromStdString(picture.manualSlope));
+    }
+    if (picture.parabolaFailed || picture.lineFailed) {
+        // Once: the button goes up, so the next repaint does not ask again.
+        releaseFailedFits(picture);
+        if (insidePaintEvent) {
+            QMetaObject::invokeMethod(this, [this] { shell().showFitError(); }, Qt::QueuedConnection);
+        } else {
+            shell().showFitError();
+        }
+    }
+    return true;
+}
+
+void GraphWindow::refuse()
+{
+    if (refusing_) {
+        return;
+    }
+    refusing_ = true;
+    shell().showMessage(text(texts::kInvalidData, lab().language), "");
+    closeWindow();
+}
+
+void GraphWindow::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    if (showingOverride_) {
+        painter.drawImage(rect(), override_);
+        return;
+    }
+    bool painted = fresh_;
+    if (!refusing_ && !fresh_) {
+        guardedPaint(this, [&] { painted = paintGraph(true); });
+    }
+    if (refusing_ || !painted) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    fresh_ = false;
+    painter.drawImage(QPoint(0, 0), working());
+}
+
+void GraphWindow::resizeEvent(QResizeEvent* event)
+{
+    ToolWindow::resizeEvent(event);
+    const Lab& lab = this->lab();
+    const int barHeight = lab.barHeight > 0 ? lab.barHeight : kDefaultBarHeight;
+    const int boxHeight = lab.controlHeight > 0 ? lab.controlHeight : kDefaultControlHeight;
+    const int boxTop = lab.barHeight > 0 ? lab.controlInset : (kDefaultBarHeight - kDefaultControlHeight) / 2;
+    controlBar_->setGeometry(0, 0, width(), kControlBarHeight);
+    bottomBar_->setGeometry(0, height() - barHeight, width(), barHeight);
+    for (QLabel* box : fitBoxes_) {
+        box->setGeometry(box->x(), boxTop, kBoxWidth, boxHeight);
+    }
+    for (QLabel* box : manualBoxes_) {
+        box->setGeometry(box->x(), boxTop, kBoxWidth, boxHeight);
+    }
+    const int lineHeight = QFontMetrics(uncertaintyBoxes_[0]->font()).height() + 4;
+    uncertaintyBar_->setGeometry(0, height() - barHeight - lineHeight, width(), lineHeight);
+    for (std::size_t i = 0; i < uncertaintyBoxes_.size(); ++i) {
+        uncertaintyBoxes_[i]->setGeometry(fitBoxes_[i]->x(), 1, kBoxWidth, lineHeight - 2);
+    }
+    // The next repaint recomputes everything at the new size.
+    fresh_ = false;
+    showingOverride_ = false;
+}
+
+void GraphWindow::resetFittingControls()
+{
+    for (QLabel* box : fitBoxes_) {
+        box->hide();
+    }
+    for (QLabel* box : manualBoxes_) {
+        box->hide();
+    }
+    manualButton_->setChecked(false);
+    shiftBox_->setEnabled(false);
+    rotationBox_->setEnabled(false);
+    {
+        const QSignalBlocker shift(shiftBox_);
+        const QSignalBlocker rotation(rotationBox_);
+        shiftBox_->setValue(0);
+        rotationBox_->setValue(30);
+    }
+    if (parabolaButton_ != nullptr) {
+        parabolaButton_->setChecked(false);
+    }
+    lineButton_->setChecked(false);
+    updateBottomBar();
+    graphs::rescaleFlag(lab().motion, graphKind_) = false;
+}
+
+void GraphWindow::showFitBoxes(bool parabola, bool visible)
+{
+    const auto boxTexts = graphs::fitBoxTexts(lab().motion, graphKind_, parabola);
+    for (std::size_t i = 0; i < fitBoxes_.size(); ++i) {
+        fitBoxes_[i]->setText(QString::fromStdString(boxTexts[i]));
+        setBoxColours(fitBoxes_[i], parabola ? graphs::kParabolaGreen : colors::aqua);
+        fitBoxes_[i]->setVisible(visible);
+    }
+    boxesShowParabola_ = parabola;
+}
+
+void GraphWindow::updateBottomBar()
+{
+    bottomBar_->setVisible(isDown(parabolaButton_) || isDown(lineButton_) || isDown(manualButton_));
+    updateQualityTexts();
+}
+
+// Each fit box's uncertainty (or R²) as its tooltip and, while the toggle is
+// down, in a line of its own under the box.
+void GraphWindow::updateQualityTexts()
+{
+    const bool parabola = boxesShowParabola_;
+    const bool fitShown = !fitBoxes_[1]->isHidden();
+    const auto qualityTexts = graphs::fitQualityTexts(lab().motion, graphKind_, parabola, lab().language);
+    for (std::size_t i = 0; i < fitBoxes_.size(); ++i) {
+        const QString quality = fitShown ? QString::fromStdString(qualityTexts[i]) : QString();
+        fitBoxes_[i]->setToolTip(quality);
+        uncertaintyBoxes_[i]->setText(quality);
+        setBoxColours(uncertaintyBoxes_[i], parabola ? graphs::kParabolaGreen : colors::aqua);
+        uncertaintyBoxes_[i]->setVisible(!quality.isEmpty());
+    }
+    uncertaintyBar_->setVisible(fitShown && isDown(uncertaintiesButton_));
+    uncertaintyBar_->raise();
+}
+
+void GraphWindow::placeManualBoxes()
+{
+    const QLabel* last = fitBoxes_[3];
+    const int left = last->isHidden() ? 20 : last->x() + last->width() + 10;
+    manualBoxes_[0]->move(left, manualBoxes_[0]->y());
+    manualBoxes_[1]->move(left + manualBoxes_[0]->width() + 10, manualBoxes_[1]->y());
+}
+
+void GraphWindow::releaseFailedFits(const graphs::GraphPicture& picture)
+{
+    if (picture.parabolaFailed && parabolaButton_ != nullptr) {
+        parabolaButton_->setChecked(false);
+        showFitBoxes(true, false);
+    }
+    if (picture.lineFailed) {
+        lineButton_->setChecked(false);
+        showFitBoxes(false, false);
+    }
+    updateBottomBar();
+    placeManualBoxes();
+}
+
+void GraphWindow::fitParabola()
+{
+    if (isDown(parabolaButton_)) {
+        manualButton_->setChecked(false); // the two share a group
+    }
+    showFitBoxes(true, isDown(parabolaButton_));
+    updateBottomBar();
+    placeManualBoxes();
+    lineButton_->setChecked(false);
+    redraw();
+}
+
+void GraphWindow::fitLine()
+{
+    showFitBoxes(false, isDown(lineButton_));
+    updateBottomBar();
+    placeManualBoxes();
+    if (parabolaButton_ != nullptr) {
+        parabolaButton_->setChecked(false);
+    }
+    redraw();
+}
+
+void GraphWindow::toggleManualLine()
+{
+    if (isDown(manualButton_) && parabolaButton_ != nullptr) {
+        parabolaButton_->setChecked(false); // the two share a group
+    }
+    updateBottomBar();
+    placeManualBoxes();
+    for (QLabel* box : manualBoxes_) {
+        box->setVisible(isDown(manualButton_));
+    }
+    shiftBox_->setEnabled(isDown(manualButton_));
+    rotationBox_->setEnabled(isDown(manualButton_));
+    redraw();
+}
+
+void GraphWindow::toggleUncertainties() { updateQualityTexts(); }
+
+void GraphWindow::toggleWorstLines() { redraw(); }
+
+void GraphWindow::printWindow()
+{
+    const int k = lab().printSize;
+    QPainter painter;
+    if (!painter.begin(&shell().printer())) {
+        shell().showMessage(text(texts::kPrintFailed, lab().language), "");
+        return;
+    }
+    // Inverted: the black background prints white, every colour as its complement.
+    Scene page;
+    page.add(Blit{graphs::workingImage(graphKind_), {0, 0}, {width() * k / 2, height() * k / 2}, BlitMode::Invert},
+             Style{});
+    render::replay(page, painter, Target::Working, [this](int image) { return &shell().sharedBitmap(image); });
+    painter.end();
+}
+
+void GraphWindow::storeGraph()
+{
+    GraphState& state = lab().graphs[graphKind_];
+    graphs::storeExtremes(state, graphKind_);
+    swapButton_->setEnabled(true);
+    overlayButton_->setEnabled(true);
+    state.memoryPass = true;
+    const bool drawn = formPaint();
+    state.memoryPass = false;
+    if (!drawn) {
+        return;
+    }
+    stored() = working().copy();
+    redraw();
+}
+
+void GraphWindow::swapWithStored()
+{
+    bool& current = lab().showCurrent[static_cast<std::size_t>(graphKind_)];
+    current = !current;
+    // With nothing stored the current graph stays on show.
+    showOverride(!current && !stored().isNull() ? stored() : working());
+}
+
+void GraphWindow::overlayStored()
+{
+    if (stored().isNull()) {
+        showOverride(working());
+        return;
+    }
+    Scene scene;
+    scene.width = width();
+    scene.height = height();
+    scene.add(Blit{graphs::storedImage(graphKind_), {0, 0}, {scene.width, scene.height}, BlitMode::Copy}, Style{});
+    scene.add(Blit{graphs::workingImage(graphKind_), {0, 0}, {scene.width, scene.height}, BlitMode::Or}, Style{});
+    QImage composed;
+    render::replayOnto(scene, composed, Target::Working,
+                       [this](int image) { return &shell().sharedBitmap(image); }, pixelRatio());
+    showOverride(composed);
+}
+
+void GraphWindow::showOverride(QImage picture)
+{
+    override_ = std::move(picture);
+    showingOverride_ = true;
+    fresh_ = false;
+    update();
+}
+
+void GraphWindow::showHelp() { shell().openHelp(kKinds[graphKind_].helpContext); }
+
+} // namespace quivela::gui

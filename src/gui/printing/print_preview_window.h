@@ -1,0 +1,50 @@
+#pragma once
+// The print preview: composes the page of tables, graphs and conclusions into
+// shared image 8 at every repaint, shows it reduced in the left half and
+// prints it at the chosen print size.
+#include "gui/shell/tool_window.h"
+#include "render/scene_painter.h"
+
+class QFrame;
+class QLabel;
+class QToolBar;
+class QToolButton;
+
+namespace quivela::gui {
+
+class PrintPreviewWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit PrintPreviewWindow(Shell& shell, QWidget* parent = nullptr);
+
+    // Each activation shows the current motion and the graphs as last drawn.
+    void windowActivated() override;
+    void motionArrived() override { update(); }
+
+    void printWindow(); // stampaClick
+    void showHelp(); // aiutoClick
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Refuses an unconfirmed motion (false, the buttons disabled) or places
+    // and shows the two notes.
+    bool showNotes();
+    // The page into image 8, from the record and the graphs' print copies.
+    void composePage();
+    void refuse();
+
+    render::QtTextMeasure measure_;
+    QToolBar* bottomBar_ = nullptr;
+    QToolButton* printButton_ = nullptr;
+    QToolButton* helpButton_ = nullptr;
+    QLabel* previewNote_ = nullptr;
+    QFrame* panel1_ = nullptr;
+    // The refusal of an unconfirmed motion is said once per opening, not at every repaint.
+    bool refusalShown_ = false;
+    bool closing_ = false;
+};
+
+} // namespace quivela::gui

@@ -1,0 +1,48 @@
+#include "gui/entry/data_entry_window.h"
+#include "gui/shell/tool_window.h"
+
+#include "gui/conclusions/conclusions_window.h"
+#include "gui/graphs/acceleration_graph_window.h"
+#include "gui/graphs/position_graph_window.h"
+#include "gui/graphs/velocity_graph_window.h"
+#include "gui/help/guide_window.h"
+#include "gui/simulation/simulation_window.h"
+#include "gui/printing/print_preview_window.h"
+#include "gui/tables/tables_window.h"
+
+// One case per window kind: each creates its window once it is built.
+namespace quivela::gui {
+
+ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
+{
+    switch (kind) {
+    case WindowDataEntry: return new DataEntryWindow(shell);
+    case WindowGuide: return new GuideWindow(shell);
+    case WindowTables: return new TablesWindow(shell);
+    case WindowPositionGraph: return new PositionGraphWindow(shell);
+    case WindowVelocityGraph: return new VelocityGraphWindow(shell);
+    case WindowAccelerationGraph: return new AccelerationGraphWindow(shell);
+    case WindowConclusions: return new ConclusionsWindow(shell);
+    case WindowSimulation: return new SimulationWindow(shell);
+    case WindowPrintPreview: return new PrintPreviewWindow(shell);
+    }
+    return nullptr;
+}
+
+bool isToolWindowBuilt(WindowKind kind)
+{
+    switch (kind) {
+    case WindowDataEntry: return true;
+    case WindowGuide: return true;
+    case WindowTables: return true;
+    case WindowPositionGraph: return true;
+    case WindowVelocityGraph: return true;
+    case WindowAccelerationGraph: return true;
+    case WindowConclusions: return true;
+    case WindowSimulation: return true;
+    case WindowPrintPreview: return true;
+    }
+    return false;
+}
+
+} // namespace quivela::gui
