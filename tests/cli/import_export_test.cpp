@@ -139,6 +139,15 @@ TEST_F(ImportExportTest, ASensorRunOfFiveHundredRowsIsNeverCutSilently)
     const Texts lines = jsonTexts(jsonAt(root, "import.sourceLines"));
     EXPECT_EQ(lines[1], "8"); // data row 7, under the header line
 
+    // The motion saved to the standard output is read by any command: s = 0.3 + 0.25·t² m.
+    const BinaryRun concluded = runQuivela("import " + data + errors + " --every 6 --shift-time -o - | " +
+                                           std::string(QUIVELA_BINARY) + " --json conclude - --units si");
+    ASSERT_EQ(concluded.status, 0) << concluded.err;
+    const cli::JsonValue law = cli::parseJson(concluded.out);
+    EXPECT_EQ(jsonAt(law, "conclusions.motionKind").text, "2");
+    EXPECT_NEAR(jsonNumber(law, "conclusions.lawS0"), 0.3, 1e-6);
+    EXPECT_NEAR(jsonNumber(law, "conclusions.lawA"), 0.5, 1e-6);
+
     const BinaryRun range = runQuivela("--json import " + data + errors + " --rows 101:199");
     ASSERT_EQ(range.status, 0) << range.err;
     const cli::JsonValue ranged = cli::parseJson(range.out);

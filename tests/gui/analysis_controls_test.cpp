@@ -1,6 +1,7 @@
 // The graph windows' uncertainty and worst-line toggles and the conclusions'
 // "Why?", in the three languages. With QUIVELA_SCREENSHOTS=DIR set, the
 // windows are also saved there as PNG files to look at.
+#include <QDialog>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -10,37 +11,16 @@
 
 #include "conclusions/conclusions.h"
 #include "conclusions/explanation.h"
-#include "gui/conclusions/explanation_dialog.h"
 #include "gui/graphs/graph_window.h"
 #include "gui/shell/modal.h"
-#include "motion/new_motion.h"
-#include "motion/numbers.h"
+#include "support/confirmed_motion.h"
 #include "support/question_shell.h"
 
 using namespace quivela;
 using gui::GraphWindow;
+using test::confirmMotion;
 
 namespace {
-
-using C = MotionColumn;
-
-// A hand-confirmed motion s(t) at t = 0, 1, 2, ... with equal errors.
-void confirmMotion(Lab& lab, const std::vector<float>& s, float positionError, float timeError)
-{
-    MotionRecord& m = lab.motion;
-    m = MotionRecord{};
-    m.rowCount = static_cast<std::uint8_t>(s.size());
-    m.positionErrorMode = positionError > 0 ? ErrorEqualAbsolute : ErrorUnknown;
-    m.timeErrorMode = timeError > 0 ? ErrorEqualAbsolute : ErrorUnknown;
-    for (int i = 1; i <= static_cast<int>(s.size()); ++i) {
-        m.setCell(C::position, i, formatNumber(s[i - 1]), s[i - 1]);
-        m.setCell(C::time, i, formatNumber(i - 1), static_cast<float>(i - 1));
-        m.setCell(C::positionError, i, positionError > 0 ? errorText(positionError) : "", positionError);
-        m.setCell(C::timeError, i, timeError > 0 ? errorText(timeError) : "", timeError);
-    }
-    acceptTypedMotion(m);
-    m.rescalePositionGraph = m.rescaleVelocityGraph = m.rescaleAccelerationGraph = true;
-}
 
 GraphWindow* open(test::TestShell& shell, WindowKind kind)
 {

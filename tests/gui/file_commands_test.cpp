@@ -74,7 +74,6 @@ private:
 
 void FileCommandsTest::saveAndLoadGiveTheSameTables()
 {
-    QVERIFY(gui::areMotionFileCommandsBuilt());
     const QString path = dir_.filePath(QStringLiteral("moto.qvl"));
     test::TestShell saving;
     saving.lab().motion = test::squaresMotion(8);

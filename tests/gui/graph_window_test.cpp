@@ -9,38 +9,22 @@
 
 #include <cmath>
 
-#include "gui/shell/dialogs.h"
 #include "gui/graphs/graph_window.h"
 #include "gui/shell/modal.h"
 #include "gui/graphs/scale_dialog.h"
 #include "motion/new_motion.h"
 #include "motion/numbers.h"
+#include "support/confirmed_motion.h"
 #include "support/test_shell.h"
 #include "texts/graph_texts.h"
 
 using namespace quivela;
 using gui::GraphWindow;
+using test::confirmMotion;
 
 namespace {
 
 using C = MotionColumn;
-
-// A hand-confirmed motion s(t) at t = 0, 1, 2, ... with errors on both axes,
-// as the confirmation leaves it (the graphs must rescale).
-void confirmMotion(Lab& lab, const std::vector<float>& s, float positionError = 1.0F, float timeError = 0.1F)
-{
-    MotionRecord& m = lab.motion;
-    m = MotionRecord{};
-    m.rowCount = static_cast<std::uint8_t>(s.size());
-    for (int i = 1; i <= static_cast<int>(s.size()); ++i) {
-        m.setCell(C::position, i, formatNumber(s[i - 1]), s[i - 1]);
-        m.setCell(C::time, i, formatNumber(i - 1), static_cast<float>(i - 1));
-        m.setCell(C::positionError, i, errorText(positionError), positionError);
-        m.setCell(C::timeError, i, errorText(timeError), timeError);
-    }
-    acceptTypedMotion(m);
-    m.rescalePositionGraph = m.rescaleVelocityGraph = m.rescaleAccelerationGraph = true;
-}
 
 GraphWindow* open(test::TestShell& shell, WindowKind kind)
 {

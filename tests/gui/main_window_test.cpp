@@ -20,12 +20,12 @@
 #include "../core/support/motions.h"
 #include "errors.h"
 #include "files/motion_file.h"
-#include "gui/shell/dialogs.h"
 #include "gui/entry/file_commands.h"
 #include "gui/help/help_window.h"
 #include "gui/shell/modal.h"
 #include "gui/shell/pictures.h"
 #include "gui/shell/main_window.h"
+#include "gui/shell/menu_entries.h"
 #include "gui/shell/notice_window.h"
 
 using namespace quivela;
@@ -83,6 +83,7 @@ private slots:
     void menuTreeWithHelpContextsAndGlyphs();
     void menuCaptionsInEveryLanguage_data();
     void menuCaptionsInEveryLanguage();
+    void everyMenuRowHasACaptionInEachLanguage();
     void languageFollowsTheLocale_data();
     void languageFollowsTheLocale();
     void languageSwitchClosesToolWindowsEvenForTheSameLanguage();
@@ -95,7 +96,6 @@ private slots:
     void cascadeKeepsTheSizeOfEachWindow();
     void cascadeUndoesTheSqueezeOfTiling();
     void arrangedIconsStayInsideTheArea();
-    void commandsOfMissingWindowsAreDisabled();
     void showMessageCutsEachLineAt40();
     void askOffersItsTwoButtonsInOrderAtTheGivenPlace_data();
     void askOffersItsTwoButtonsInOrderAtTheGivenPlace();
@@ -268,6 +268,22 @@ void MainWindowTest::menuCaptionsInEveryLanguage()
     QCOMPARE(entry->text(), caption);
     QCOMPARE(entry->iconText(), shown);
     QCOMPARE(window->windowTitle(), QStringLiteral("Quivela"));
+}
+
+// A row added to the menu table without its captions would show an empty item.
+void MainWindowTest::everyMenuRowHasACaptionInEachLanguage()
+{
+    auto window = runningMainWindow();
+    for (const char* language : {"Italiano1", "Inglese1", "Francese1"}) {
+        window->findChild<QAction*>(QString::fromLatin1(language))->trigger();
+        for (const gui::MenuEntry& entry : gui::menuEntries()) {
+            if (entry.row == gui::MenuRow::Separator) {
+                continue;
+            }
+            const auto* item = window->findChild<QAction*>(QString::fromLatin1(entry.name));
+            QVERIFY2(item != nullptr && !item->text().isEmpty(), entry.name);
+        }
+    }
 }
 
 void MainWindowTest::languageFollowsTheLocale_data()
@@ -496,30 +512,6 @@ void MainWindowTest::arrangedIconsStayInsideTheArea()
         for (QMdiSubWindow* other : frames) {
             QVERIFY(other == frame || !other->geometry().intersects(frame->geometry()));
         }
-    }
-}
-
-void MainWindowTest::commandsOfMissingWindowsAreDisabled()
-{
-    auto window = runningMainWindow();
-    auto enabled = [&](const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name))->isEnabled(); };
-    const std::pair<const char*, WindowKind> windows[] = {
-        {"dati1", WindowDataEntry},          {"Guida2", WindowGuide},
-        {"tabelle", WindowTables},           {"Spaziotempo1", WindowPositionGraph},
-        {"Velocittempo2", WindowVelocityGraph}, {"Accelerazionetempo2", WindowAccelerationGraph},
-        {"Conclusioni1", WindowConclusions}, {"Simulazione1", WindowSimulation},
-        {"Stampa1", WindowPrintPreview},
-    };
-    for (const auto& [name, kind] : windows) {
-        QCOMPARE(enabled(name), gui::isToolWindowBuilt(kind));
-    }
-    QCOMPARE(enabled("Configurazione1"), gui::isScaleDialogBuilt());
-    QCOMPARE(enabled("Stampaltreimpost"), gui::isPrintSizeDialogBuilt());
-    QCOMPARE(enabled("Salvadati1"), gui::areMotionFileCommandsBuilt());
-    QCOMPARE(enabled("Caricadati1"), gui::areMotionFileCommandsBuilt());
-    for (const char* always : {"PrinterSetup1", "Francese1", "Inglese1", "Italiano1", "Uscita1", "Tile1", "Cascata1",
-                               "Allineaicone1", "Chiudetutto1", "Guida1"}) {
-        QVERIFY2(enabled(always), always);
     }
 }
 

@@ -3,10 +3,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "gui/shell/dialogs.h"
+#include "gui/printing/print_size_dialog.h"
 #include "gui/shell/modal.h"
 #include "gui/shell/pictures.h"
-#include "gui/printing/print_size_dialog.h"
 #include "support/test_shell.h"
 
 using namespace quivela;
@@ -69,7 +68,6 @@ void PrintSizeDialogTest::showsTheCurrentSize()
 
 void PrintSizeDialogTest::okStoresTheChoiceAndReopeningShowsIt()
 {
-    QVERIFY(gui::isPrintSizeDialogBuilt());
     test::TestShell shell;
     runAnswered(shell, [](QDialog& dialog) {
         list(dialog)->setCurrentIndex(list(dialog)->findText(QStringLiteral("3")));

@@ -66,8 +66,6 @@ void showLoadedMotion(Shell& shell)
 
 } // namespace
 
-bool areMotionFileCommandsBuilt() { return true; }
-
 bool saveMotionToFile(Shell& shell, const QString& path)
 {
     Lab& lab = shell.lab();

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gui/shell/dialog_support.h"
+#include "gui/shell/modal.h"
 #include "gui/shell/shell.h"
 #include "texts/graph_texts.h"
 #include "texts/shell_texts.h"
@@ -91,6 +92,12 @@ void ScaleDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     centreOnScreen(*this);
+}
+
+void runScaleDialog(Shell& shell, QWidget* parent)
+{
+    ScaleDialog dialog(shell, parent);
+    runModal(dialog);
 }
 
 } // namespace quivela::gui

@@ -29,4 +29,7 @@ private:
     QButtonGroup* policies_ = nullptr;
 };
 
+// The menu's command: the dialog, modal, for one use.
+void runScaleDialog(Shell& shell, QWidget* parent);
+
 } // namespace quivela::gui

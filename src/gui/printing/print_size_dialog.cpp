@@ -9,6 +9,7 @@
 #include "gui/shell/pictures.h"
 #include "gui/shell/qt_text.h"
 #include "gui/shell/dialog_support.h"
+#include "gui/shell/modal.h"
 #include "gui/shell/shell.h"
 #include "texts/print_texts.h"
 
@@ -94,6 +95,12 @@ void PrintSizeDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     centreOnScreen(*this);
+}
+
+void runPrintSizeDialog(Shell& shell, QWidget* parent)
+{
+    PrintSizeDialog dialog(shell, parent);
+    runModal(dialog);
 }
 
 } // namespace quivela::gui

@@ -30,4 +30,7 @@ private:
     QComboBox* factorList_ = nullptr;
 };
 
+// The menu's command: the dialog, modal, for one use.
+void runPrintSizeDialog(Shell& shell, QWidget* parent);
+
 } // namespace quivela::gui

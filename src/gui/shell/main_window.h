@@ -1,6 +1,7 @@
 #pragma once
-// The main window: a two-picture splash, then the black multiple-document frame
-// with the menu, the clock and the rail picture behind the tool windows.
+// The main window: the splash, then the black multiple-document frame with the
+// menu, the clock and the rail picture behind the tool windows. It is the shell
+// every tool window talks to; the windows themselves live in its WindowHost.
 #include <array>
 #include <functional>
 #include <memory>
@@ -16,13 +17,13 @@
 
 class QLabel;
 class QMdiArea;
-class QMdiSubWindow;
-class QMenu;
 class QTimer;
 
 namespace quivela::gui {
 
 class HelpWindow;
+class Splash;
+class WindowHost;
 
 class MainWindow : public QMainWindow, public Shell {
     Q_OBJECT
@@ -53,15 +54,17 @@ public:
     // A motion file named on the command line: loaded as File → Load does once the splash ends.
     void loadAfterSplash(const QString& path) { fileToLoad_ = path; }
 
+    WindowHost& windows() { return *windows_; }
     // Closes every tool window, then shows the clock and the rail picture at once.
     void closeAll();
     // The language commands: every tool window closes, also when the language
     // does not change, and the captions are applied again.
     void switchLanguage(std::uint8_t language);
+    void runPrinterSetup();
 
     // Where tool windows come from (createToolWindow unless a test replaces it).
     using ToolWindowFactory = std::function<ToolWindow*(WindowKind, Shell&)>;
-    void setToolWindowFactory(ToolWindowFactory factory) { factory_ = std::move(factory); }
+    void setToolWindowFactory(ToolWindowFactory factory);
 
 protected:
     bool event(QEvent* event) override;
@@ -70,50 +73,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void splashTick();
-    void buildMenus();
     void buildStatusBar();
     void applyCaptions();
     void clockTick();
     void scheduleClock();
     void layoutBackground();
-    void updateWindowList();
-    void arrangeIcons();
-    void cascade();
-    void subWindowActivated(QMdiSubWindow* frame);
-    void keepKeyboard(QMdiSubWindow* frame);
-    void runPrinterSetup();
-    QMenu* addSubmenu(QWidget* container, const char* name, int helpContext);
-    QAction* addCommand(QWidget* container, const char* name, int helpContext, int glyphIndex,
-                        std::function<void()> action);
 
     Lab& lab_;
     std::unique_ptr<QPrinter> printer_; // made at the first print or printer setup
     std::array<QImage, 11> sharedBitmaps_;
-    ToolWindowFactory factory_;
-    std::array<QPointer<QMdiSubWindow>, kWindowKinds> frames_{};
-    std::array<QSize, kWindowKinds> designSizes_{}; // each frame's size when it opened
-    QPointer<QMdiSubWindow> lastActivated_; // the child window activated last
-    bool creating_ = false;                 // a tool window is being framed and placed
-    bool closingAll_ = false;               // every tool window is being closed
-    bool activating_ = false;               // a tool window runs its activation
-    bool quietActivation_ = false;          // ... handed on by one that closed itself
-
+    WindowHost* windows_ = nullptr;
     QString fileToLoad_;
-
-    int splashTicks_ = 0;
-    QLabel* splash_ = nullptr;
-    QTimer* timer3_ = nullptr;
-    QTimer* timer1_ = nullptr;
-    QTimer* timer2_ = nullptr;
+    Splash* splash_ = nullptr;
 
     QMdiArea* mdi_ = nullptr;
-    QLabel* imrotaia_ = nullptr;
-    QLabel* panel1_ = nullptr;
-    QLabel* panel2_ = nullptr;
+    QLabel* railLabel_ = nullptr;   // "Imrotaia"
+    QLabel* statusText_ = nullptr;  // "panel1"
+    QLabel* clock_ = nullptr;       // "panel2"
+    QTimer* clockTimer_ = nullptr;  // "Timer2"
     QPixmap railPicture_;
-    QMenu* windowMenu_ = nullptr;
-    QList<QAction*> windowListActions_;
     QPointer<HelpWindow> help_;
 };
 

@@ -39,17 +39,12 @@ private:
     WindowKind kind_;
 };
 
-// Creates the tool window of `kind`, or returns nullptr while that window is
-// not part of the program yet.
+// Creates the tool window of `kind` (a test shell may hand out its own instead).
 ToolWindow* createToolWindow(WindowKind kind, Shell& shell);
 
 // Has every open tool window show the motion just put in the record. The
 // conclusions go first: they write the law that the graphs draw, and the print
 // preview places the graphs' print copies.
 void showNewMotion(Shell& shell);
-
-// Whether the window of `kind` is part of this build (its menu command is
-// disabled otherwise).
-bool isToolWindowBuilt(WindowKind kind);
 
 } // namespace quivela::gui

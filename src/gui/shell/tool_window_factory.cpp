@@ -10,7 +10,7 @@
 #include "gui/printing/print_preview_window.h"
 #include "gui/tables/tables_window.h"
 
-// One case per window kind: each creates its window once it is built.
+// One case per window kind.
 namespace quivela::gui {
 
 ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
@@ -27,22 +27,6 @@ ToolWindow* createToolWindow(WindowKind kind, Shell& shell)
     case WindowPrintPreview: return new PrintPreviewWindow(shell);
     }
     return nullptr;
-}
-
-bool isToolWindowBuilt(WindowKind kind)
-{
-    switch (kind) {
-    case WindowDataEntry: return true;
-    case WindowGuide: return true;
-    case WindowTables: return true;
-    case WindowPositionGraph: return true;
-    case WindowVelocityGraph: return true;
-    case WindowAccelerationGraph: return true;
-    case WindowConclusions: return true;
-    case WindowSimulation: return true;
-    case WindowPrintPreview: return true;
-    }
-    return false;
 }
 
 } // namespace quivela::gui
