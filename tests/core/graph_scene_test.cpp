@@ -8,6 +8,7 @@
 #include "graphs/graph_scene.h"
 #include "motion/new_motion.h"
 #include "motion/numbers.h"
+#include "motion/quantities.h"
 
 namespace quivela::graphs {
 namespace {
@@ -25,19 +26,15 @@ struct Pt {
 // columns stay empty).
 Lab labWith(GraphKind kind, const std::vector<Pt>& points)
 {
-    static constexpr C kColumns[3][4] = {
-        {C::position, C::positionError, C::time, C::timeError},
-        {C::velocity, C::velocityError, C::velocityTime, C::velocityTimeError},
-        {C::acceleration, C::accelerationError, C::accelerationTime, C::accelerationTimeError},
-    };
+    const QuantityColumns& columns = quantityColumns(kind);
     Lab lab;
     MotionRecord& m = lab.motion;
     int row = 1;
     for (const Pt& p : points) {
-        m.value(kColumns[kind][0], row) = p.value;
-        m.value(kColumns[kind][1], row) = p.error;
-        m.value(kColumns[kind][2], row) = p.time;
-        m.value(kColumns[kind][3], row) = p.timeError;
+        m.value(columns.value, row) = p.value;
+        m.value(columns.error, row) = p.error;
+        m.value(columns.time, row) = p.time;
+        m.value(columns.timeError, row) = p.timeError;
         ++row;
     }
     m.rowCount = static_cast<std::uint8_t>(points.size() + static_cast<std::size_t>(kind));

@@ -50,7 +50,7 @@ void addGraphs(Scene& scene, const PageView& view)
             continue;
         }
         const Point at{9 * W / 10, (8 * static_cast<int>(kind) + 1) * H / 8};
-        scene.add(Blit{9 + static_cast<int>(kind), at, {at.x + size.width, at.y + size.height}, BlitMode::Copy},
+        scene.add(Blit{printImage(static_cast<GraphKind>(kind)), at, {at.x + size.width, at.y + size.height}, BlitMode::Copy},
                   Style{});
     }
 }

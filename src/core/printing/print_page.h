@@ -4,12 +4,13 @@
 #include <array>
 
 #include "motion/motion_record.h"
+#include "shared_images.h"
 #include "scene/scene.h"
 
 namespace quivela::printing {
 
 // The shared image that holds the composed page.
-inline constexpr int kPageImage = 8;
+inline constexpr int kPageImage = ImagePage;
 
 // The preview window's client size at creation.
 inline constexpr int kPreviewWidth = 523;

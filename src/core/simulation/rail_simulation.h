@@ -8,11 +8,12 @@
 
 #include "motion/motion_record.h"
 #include "scene/scene.h"
+#include "shared_images.h"
 
 namespace quivela::simulation {
 
 // The shared image the rail is drawn on.
-inline constexpr int kRailImage = 4;
+inline constexpr int kRailImage = ImageRail;
 // White bold 8-point text on the image.
 inline constexpr Font kRailFont{8, true, false};
 inline constexpr int kPixelsPerCentimetre = 4;
