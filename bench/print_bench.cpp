@@ -94,7 +94,7 @@ void BM_VectorPagePdf(benchmark::State& state)
         const printing::PrintPage page = printing::buildPrintPage(lab.motion, view, measure);
         const printing::Sheet sheet =
             printing::buildSheet(printing::Paper::a4, page.scene.width, page.scene.height, "3A", measure);
-        const QByteArray pdf = render::pagePdf(sheet, page.scene, scenes);
+        const QByteArray pdf = render::pagePdf(sheet, page.scene, render::pageGraphScenes(scenes));
         bytes = static_cast<std::size_t>(pdf.size());
         benchmark::DoNotOptimize(pdf.constData());
     }

@@ -11,6 +11,7 @@
 #include "cli/output_file.h"
 #include "conclusions/conclusions.h"
 #include "graphs/graph_scene.h"
+#include "graphs/graph_window_sizes.h"
 #include "printing/paper_sheet.h"
 #include "printing/print_page.h"
 #include "render/scene_output.h"
@@ -21,9 +22,6 @@ namespace {
 
 // The page is 2W x 4H: at this side it is already a 4096 x 8192 image.
 constexpr int kLargestSide = 2048;
-
-// The graph windows' client sizes when they open.
-constexpr std::array<printing::ImageSize, 3> kGraphWindowSizes{{{542, 354}, {539, 369}, {532, 353}}};
 
 enum class Format { png, pdf };
 
@@ -67,8 +65,8 @@ std::array<graphs::GraphPicture, 3> drawGraphs(Lab& lab, const TextMeasure& meas
     std::array<graphs::GraphPicture, 3> pictures;
     for (std::size_t kind = 0; kind < pictures.size(); ++kind) {
         graphs::GraphView view;
-        view.width = kGraphWindowSizes[kind].width;
-        view.height = kGraphWindowSizes[kind].height;
+        view.width = graphs::kGraphWindowSizes[kind].width;
+        view.height = graphs::kGraphWindowSizes[kind].height;
         pictures[kind] = graphs::buildGraph(lab, static_cast<GraphKind>(kind), view, measure);
     }
     return pictures;
@@ -125,7 +123,7 @@ int runReport(CliContext& context, const CommandWords& words)
                     fileBytes(render::sceneFile(render::PictureFormat::png, page.scene, replay), options.output));
     } else {
         writeOutput(context, options.output,
-                    fileBytes(render::pagePdf(sheet, page.scene, graphScenes), options.output));
+                    fileBytes(render::pagePdf(sheet, page.scene, render::pageGraphScenes(graphScenes)), options.output));
     }
     // How large the page comes out on the sheet: the sheet's unit is the page's pixel.
     const double scale = static_cast<double>(sheet.page.bottomRight.x - sheet.page.topLeft.x) / page.scene.width;

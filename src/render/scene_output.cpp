@@ -122,14 +122,17 @@ SceneSource pageGraphScenes(const PageGraphs& graphs)
     };
 }
 
-QByteArray pagePdf(const printing::Sheet& sheet, const Scene& page, const PageGraphs& graphs)
+QByteArray pagePdf(const printing::Sheet& sheet, const Scene& page, const SceneSource& graphs, const ImageSource& images)
 {
-    const SceneSource graphScenes = pageGraphScenes(graphs);
     ReplayOptions options;
     options.palette = Palette::print;
-    options.scenes = [&page, &graphScenes](int image) {
-        return image == printing::kPageImage ? NestedScene{&page, Target::Working} : graphScenes(image);
+    options.scenes = [&page, &graphs](int image) {
+        if (image == printing::kPageImage) {
+            return NestedScene{&page, Target::Working};
+        }
+        return graphs ? graphs(image) : NestedScene{};
     };
+    options.images = images;
     const QPageSize size(sheet.paper == printing::Paper::letter ? QPageSize::Letter : QPageSize::A4);
     return pdfBytes(sheet.scene, size, options,
                     QString::fromStdString(sheet.title.empty() ? std::string(texts::kPageTitle) : sheet.title));

@@ -38,7 +38,10 @@ SceneSource pageGraphScenes(const PageGraphs& graphs);
 
 // The composed print page on its sheet (printing::buildSheet), in print
 // colours: one PDF page, its texts as text with their fonts embedded, its lines
-// and boxes as paths. Empty when the file cannot be made.
-QByteArray pagePdf(const printing::Sheet& sheet, const Scene& page, const PageGraphs& graphs);
+// and boxes as paths. The page's Blits of the graphs' print copies are drawn
+// from `graphs` (see pageGraphScenes), else from `images`. Empty when the file
+// cannot be made.
+QByteArray pagePdf(const printing::Sheet& sheet, const Scene& page, const SceneSource& graphs,
+                   const ImageSource& images = {});
 
 } // namespace quivela::render

@@ -12,6 +12,7 @@
 #include "texts/explanation_texts.h"
 #include "texts/graph_texts.h"
 #include "texts/guide_texts.h"
+#include "texts/handout_texts.h"
 #include "texts/locale_language.h"
 #include "texts/print_texts.h"
 #include "texts/shell_texts.h"

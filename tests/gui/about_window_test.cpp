@@ -21,7 +21,7 @@ int centredLeft(const QLabel* label) { return (label->parentWidget()->width() - 
 
 bool hasCursor5(const QWidget* widget)
 {
-    const QCursor expected = gui::customCursor(5);
+    const QCursor expected = gui::handCursor();
     return widget->cursor().shape() == Qt::BitmapCursor && widget->cursor().hotSpot() == expected.hotSpot() &&
            widget->cursor().pixmap().toImage() == expected.pixmap().toImage();
 }

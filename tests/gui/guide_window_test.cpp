@@ -96,8 +96,8 @@ void GuideWindowTest::opensTheStartPageOfTheLanguage()
     QCOMPARE(indietro->text(), back);
     QVERIFY(!indietro->isEnabled());
     QVERIFY(!avanti->isEnabled());
-    QCOMPARE(indietro->icon().pixmap(16, 16).toImage(), gui::glyph(19).toImage());
-    QCOMPARE(avanti->icon().pixmap(16, 16).toImage(), gui::glyph(20).toImage());
+    QCOMPARE(indietro->icon().pixmap(16, 16).toImage(), gui::glyph(gui::Glyph::Back).toImage());
+    QCOMPARE(avanti->icon().pixmap(16, 16).toImage(), gui::glyph(gui::Glyph::Forward).toImage());
     QVERIFY(indietro->font().bold());
     QCOMPARE(indietro->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(guide.findChild<QToolBar*>(QStringLiteral("ToolBar1"))->cursor().shape(), Qt::ForbiddenCursor);

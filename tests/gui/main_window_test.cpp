@@ -207,9 +207,9 @@ static QStringList menuOutline(const QList<QAction*>& actions)
         QString line = item->objectName() + QStringLiteral(" ") + QString::number(item->data().toInt());
         if (!item->icon().isNull()) {
             const QImage shown = item->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
-            for (int index = 0; index < gui::kGlyphCount; ++index) {
-                if (gui::glyph(index).toImage().convertToFormat(QImage::Format_ARGB32) == shown) {
-                    line += QStringLiteral(" g") + QString::number(index);
+            for (gui::Glyph which : gui::kGlyphs) {
+                if (gui::glyph(which).toImage().convertToFormat(QImage::Format_ARGB32) == shown) {
+                    line += QStringLiteral(" g") + QString::number(static_cast<int>(which));
                 }
             }
         }
@@ -642,7 +642,7 @@ void MainWindowTest::helpOpensInsideTheFrameClearOfTheMenu()
     // Moved by the user, it stays where it was put.
     help->move(help->pos() + QPoint(10, 10));
     const QPoint put = help->pos();
-    window->openHelp(101);
+    window->openHelp(gui::HelpTopic::PrinterSetup);
     QCOMPARE(help->pos(), put);
 }
 

@@ -143,7 +143,7 @@ void PrintSizeDialogTest::layoutTextsAndHelp()
         QCOMPARE(cancel->text(), QStringLiteral("Annulla"));
         QCOMPARE(cancel->toolTip(), QStringLiteral("annulla"));
         QVERIFY(cancel->font().bold());
-        const QImage pointer = gui::customCursor(5).pixmap().toImage();
+        const QImage pointer = gui::handCursor().pixmap().toImage();
         QVERIFY(!pointer.isNull());
         QCOMPARE(ok->cursor().pixmap().toImage(), pointer);
         QCOMPARE(cancel->cursor().pixmap().toImage(), pointer);

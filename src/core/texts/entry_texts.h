@@ -116,10 +116,4 @@ inline constexpr std::string_view kDeltaTHint = "intervallo di tempo";
 inline constexpr std::string_view kDeltaTButtonHint = "conferma intervallo di tempo";
 inline constexpr std::string_view kConfirmDataHint = "conferma i valori di s, t";
 
-// Help contexts of the four pages.
-inline constexpr int kErrorPageHelp = 201;
-inline constexpr int kLawPageHelp = 202;
-inline constexpr int kDataPageHelp = 203;
-inline constexpr int kMemoryPageHelp = 204;
-
 } // namespace quivela::texts

@@ -24,7 +24,6 @@ inline constexpr std::string_view kBlackAndWhiteNote = "Impostare la stampante i
 inline constexpr std::string_view kFasterPrintNote = "per ridurre i tempi di stampa";
 inline constexpr std::string_view kPrintPageHint = "stampa grafico";
 inline constexpr std::string_view kPreviewHelpHint = "aiuto";
-inline constexpr int kPrintPreviewHelpContext = 103;
 
 // The print-size dialog: entry k - 1 is print size k; three entries end in a blank.
 inline constexpr std::array<std::string_view, 16> kPrintSizeEntries{
@@ -33,6 +32,5 @@ inline constexpr std::string_view kPrintSizeOkCaption = "  ";
 inline constexpr std::string_view kPrintSizeOkHint = "conferma";
 inline constexpr std::string_view kPrintSizeCancelCaption = "Annulla";
 inline constexpr std::string_view kPrintSizeCancelHint = "annulla";
-inline constexpr int kPrintSizeHelpContext = 900;
 
 } // namespace quivela::texts

@@ -28,8 +28,6 @@ inline constexpr std::string_view kSimPositionPrefix = "s = ";
 inline constexpr std::string_view kSimVelocityPrefix = "v = ";
 inline constexpr std::string_view kSimAccelerationPrefix = "a = ";
 
-inline constexpr int kSimulationHelpContext = 800;
-
 // A run that leaves fewer than four second marks records nothing.
 inline constexpr TriText kSimNothingRecorded{"nessun moto registrato", "no motion recorded",
                                              "aucun mouvement enregistré"};

@@ -25,7 +25,6 @@ inline constexpr std::string_view kTimeHeader = "Tempo (s)";
 inline constexpr std::string_view kPrintHint = "stampa grafico";
 inline constexpr std::string_view kRefreshHint = "aggiorna dati";
 inline constexpr std::string_view kHelpHint = "aiuto";
-inline constexpr int kTablesHelpContext = 300;
 
 // The file dialogs speak Italian in every language; filters as description|pattern pairs.
 inline constexpr std::string_view kFileDialogTitle = "Quivela";

@@ -1,6 +1,7 @@
 #include "gui/conclusions/conclusions_window.h"
 #include "gui/shell/application.h"
 #include "gui/shell/pictures.h"
+#include "gui/shell/tool_button.h"
 #include "gui/shell/qt_text.h"
 
 #include <algorithm>
@@ -25,7 +26,6 @@ namespace quivela::gui {
 
 namespace {
 
-constexpr int kHelpTopic = 500;
 constexpr int kClientWidth = 540;
 constexpr int kClientHeight = 369;
 constexpr int kLabelLeft = 8;
@@ -45,11 +45,8 @@ ConclusionsWindow::ConclusionsWindow(Shell& shell, QWidget* parent) : ToolWindow
 
     bottomBar_ = new QToolBar(this);
     bottomBar_->setObjectName(QStringLiteral("barrasotto"));
-    helpButton_ = new QToolButton(bottomBar_);
-    helpButton_->setObjectName(QStringLiteral("aiuto"));
-    helpButton_->setIcon(glyphIcon(0));
-    helpButton_->setToolTip(QStringLiteral("aiuto"));
-    bottomBar_->addWidget(helpButton_);
+    helpButton_ = addToolButton(bottomBar_, "aiuto", glyphIcon(Glyph::Help), QStringLiteral("aiuto"));
+    helpButton_->setAutoRaise(false); // this one keeps its raised frame
     connect(helpButton_, &QToolButton::clicked, this, guard(this, &ConclusionsWindow::showHelp));
     whyButton_ = new QToolButton(bottomBar_);
     whyButton_->setObjectName(QStringLiteral("why"));
@@ -102,7 +99,7 @@ int ConclusionsWindow::panelWidth(int letterUnits) const
     return width;
 }
 
-void ConclusionsWindow::showHelp() { shell().openHelp(kHelpTopic); }
+void ConclusionsWindow::showHelp() { shell().openHelp(HelpTopic::Conclusions); }
 
 void ConclusionsWindow::explainVerdict()
 {

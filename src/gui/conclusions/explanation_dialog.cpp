@@ -15,7 +15,6 @@ namespace quivela::gui {
 
 namespace {
 
-constexpr int kHelpContext = 501;
 constexpr int kTextWidth = 460;
 
 } // namespace
@@ -59,7 +58,7 @@ ExplanationDialog::ExplanationDialog(Shell& shell, const std::vector<std::string
 
 bool ExplanationDialog::event(QEvent* event)
 {
-    return openHelpOnRequest(event, shell_, kHelpContext) || QDialog::event(event);
+    return openHelpOnRequest(event, shell_, HelpTopic::WhyVerdict) || QDialog::event(event);
 }
 
 void ExplanationDialog::showEvent(QShowEvent* event)

@@ -59,7 +59,7 @@ QWidget* DataEntryWindow::buildErrorPage()
     QPushButton* ok = placeButton(page, QStringLiteral("errore"), QStringLiteral("OK"), p.radioLeft,
                                   18 + 2 * kGroupHeight, 90, 28);
     connect(ok, &QPushButton::clicked, this, guard(this, &DataEntryWindow::applyErrors));
-    helpButton(page, t::kErrorPageHelp, p.radioLeft + 100, 18 + 2 * kGroupHeight);
+    helpButton(page, HelpTopic::MeasurementErrors, p.radioLeft + 100, 18 + 2 * kGroupHeight);
     return page;
 }
 

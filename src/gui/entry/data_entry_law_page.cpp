@@ -62,7 +62,7 @@ QWidget* DataEntryWindow::buildLawPage()
     QPushButton* ok = placeButton(page, QStringLiteral("formula"), QStringLiteral("OK"), 20, 170, 90, 28);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, guard(this, &DataEntryWindow::confirmTimeLaw));
-    helpButton(page, t::kLawPageHelp, 120, 170);
+    helpButton(page, HelpTopic::TimeLaw, 120, 170);
     return page;
 }
 

@@ -82,7 +82,7 @@ QWidget* DataEntryWindow::buildMemoryPage()
         }
         left += label->width();
     }
-    helpButton(page, t::kMemoryPageHelp, kClientWidth - 110, 300);
+    helpButton(page, HelpTopic::MotionsInMemory, kClientWidth - 110, 300);
     return page;
 }
 

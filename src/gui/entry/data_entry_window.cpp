@@ -77,23 +77,23 @@ DataEntryWindow::DataEntryWindow(Shell& shell, QWidget* parent) : ToolWindow(she
     connect(tabs_, &QTabWidget::currentChanged, this, guard(this, &DataEntryWindow::pageEnter));
 }
 
-std::optional<int> DataEntryWindow::titleBarHelp() const
+std::optional<HelpTopic> DataEntryWindow::titleBarHelp() const
 {
     switch (tabs_->currentIndex()) {
-    case ErrorPage: return t::kErrorPageHelp;
-    case LawPage: return t::kLawPageHelp;
-    case MemoryPage: return t::kMemoryPageHelp;
-    default: return t::kDataPageHelp;
+    case ErrorPage: return HelpTopic::MeasurementErrors;
+    case LawPage: return HelpTopic::TimeLaw;
+    case MemoryPage: return HelpTopic::MotionsInMemory;
+    default: return HelpTopic::ManualData;
     }
 }
 
 QString DataEntryWindow::caption(const TriText& text) { return toQString(pick(text, lab().language)); }
 
-QPushButton* DataEntryWindow::helpButton(QWidget* page, int context, int x, int y)
+QPushButton* DataEntryWindow::helpButton(QWidget* page, HelpTopic topic, int x, int y)
 {
     QPushButton* button =
-        placeButton(page, QStringLiteral("aiuto%1").arg(context), QStringLiteral("?"), x, y, 90, 28);
-    connect(button, &QPushButton::clicked, this, guard(this, [this, context] { shell().openHelp(context); }));
+        placeButton(page, QStringLiteral("aiuto%1").arg(static_cast<int>(topic)), QStringLiteral("?"), x, y, 90, 28);
+    connect(button, &QPushButton::clicked, this, guard(this, [this, topic] { shell().openHelp(topic); }));
     return button;
 }
 
@@ -153,7 +153,7 @@ QWidget* DataEntryWindow::buildDataPage()
     ok->setToolTip(toQString(t::kConfirmDataHint));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, guard(this, &DataEntryWindow::confirmManualData));
-    helpButton(page, t::kDataPageHelp, 506, 280);
+    helpButton(page, HelpTopic::ManualData, 506, 280);
     return page;
 }
 

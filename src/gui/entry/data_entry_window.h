@@ -26,7 +26,7 @@ public:
     explicit DataEntryWindow(Shell& shell, QWidget* parent = nullptr);
 
     // The title bar's help button opens the topic of the page on show.
-    std::optional<int> titleBarHelp() const override;
+    std::optional<HelpTopic> titleBarHelp() const override;
 
     static constexpr int kClientWidth = 607;
     static constexpr int kClientHeight = 378;
@@ -53,7 +53,7 @@ private:
     QWidget* buildDataPage();
     QWidget* buildMemoryPage();
     void buildErrorControls(QWidget* page, Measured what, int top);
-    QPushButton* helpButton(QWidget* page, int context, int x, int y);
+    QPushButton* helpButton(QWidget* page, HelpTopic topic, int x, int y);
     QString caption(const TriText& text);
 
     ErrorControls& controls(Measured what) { return what == Measured::positions ? positionControls_ : timeControls_; }

@@ -1,8 +1,11 @@
 #include "gui/graphs/graph_window.h"
 #include "gui/shell/application.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPaintEvent>
@@ -14,10 +17,15 @@
 #include <QToolButton>
 
 #include "graphs/fit_analysis.h"
+#include "graphs/graph_window_sizes.h"
 #include "gui/graphs/graph_icons.h"
+#include "gui/printing/handout_file.h"
+#include "gui/shell/qt_text.h"
 #include "gui/shell/pictures.h"
+#include "gui/shell/tool_button.h"
 #include "texts/analysis_texts.h"
 #include "texts/graph_texts.h"
+#include "texts/handout_texts.h"
 #include "texts/shell_texts.h"
 
 namespace quivela::gui {
@@ -27,9 +35,7 @@ namespace {
 struct KindTexts {
     const char* formName;
     texts::Title caption;
-    int width;
-    int height;
-    int helpContext;
+    HelpTopic helpTopic;
     const char* swapName;
     const char* overlayName;
     // The acceleration window exchanges the names of the bottom bar and its first box.
@@ -38,9 +44,9 @@ struct KindTexts {
 };
 
 constexpr KindTexts kKinds[3] = {
-    {"grafst", texts::TitlePositionGraph, 542, 354, 401, "sgrafico", "sovras", "Panel2", "Panel3"},
-    {"grafvt", texts::TitleVelocityGraph, 539, 369, 402, "vgrafico", "sovrav", "Panel2", "Panel3"},
-    {"grafat", texts::TitleAccelerationGraph, 532, 353, 403, "agrafico", "sovra", "Panel3", "Panel2"},
+    {"grafst", texts::TitlePositionGraph, HelpTopic::PositionGraph, "sgrafico", "sovras", "Panel2", "Panel3"},
+    {"grafvt", texts::TitleVelocityGraph, HelpTopic::VelocityGraph, "vgrafico", "sovrav", "Panel2", "Panel3"},
+    {"grafat", texts::TitleAccelerationGraph, HelpTopic::AccelerationGraph, "agrafico", "sovra", "Panel3", "Panel2"},
 };
 
 constexpr int kControlBarHeight = 28;
@@ -51,7 +57,9 @@ constexpr int kDefaultControlHeight = 25;
 
 QColor qColor(Color c) { return QColor(c.r, c.g, c.b); }
 
-void setBoxColours(QLabel* box, Color text)
+} // namespace
+
+void GraphWindow::setBoxColours(QLabel* box, Color text)
 {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -59,9 +67,7 @@ void setBoxColours(QLabel* box, Color text)
     box->setPalette(palette);
 }
 
-bool isDown(const QToolButton* button) { return button != nullptr && button->isChecked(); }
-
-} // namespace
+bool GraphWindow::isDown(const QToolButton* button) { return button != nullptr && button->isChecked(); }
 
 GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
     : ToolWindow(shell, static_cast<WindowKind>(static_cast<int>(WindowPositionGraph) + static_cast<int>(kind)), parent), graphKind_(kind)
@@ -110,13 +116,34 @@ GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
     shiftBox_ = makeSpinner("sposta", texts::TitleShift, -200, 200, 0);
     rotationBox_ = makeSpinner("rotazione", texts::TitleRotate, -89, 89, 30);
     tools->addSpacing(8);
-    printButton_ = addButton(controlBar_, "stampa", texts::TitlePrint, glyphIcon(1), false);
+    printButton_ = addButton(controlBar_, "stampa", texts::TitlePrint, glyphIcon(Glyph::Print), false);
     storeButton_ = addButton(controlBar_, "memoriap", texts::TitleSave, graphIcon(GraphIcon::Store), false);
     swapButton_ = addButton(controlBar_, k.swapName, texts::TitleSwap, graphIcon(GraphIcon::Swap), false);
     overlayButton_ = addButton(controlBar_, k.overlayName, texts::TitleOverlay, graphIcon(GraphIcon::Overlay), false);
     tools->addSpacing(8);
-    helpButton_ = addButton(controlBar_, "guida", texts::TitleHelp, glyphIcon(0), false);
+    helpButton_ = addButton(controlBar_, "guida", texts::TitleHelp, glyphIcon(Glyph::Help), false);
+    tools->addSpacing(8);
+    const int language = lab().language;
+    exportButton_ = addToolButton(controlBar_, "exportButton", QIcon(), toQString(pick(texts::kExportGraphHint, language)));
+    exportButton_->setText(toQString(pick(texts::kExportGraphCommand, language)));
+    exportButton_->setFocusPolicy(Qt::NoFocus);
     tools->addStretch(1);
+
+    // The same two commands on the right button's menu; Ctrl+C wherever the keyboard is in the window.
+    exportAction_ = new QAction(toQString(pick(texts::kExportGraphCommand, language)), this);
+    exportAction_->setObjectName(QStringLiteral("exportAction"));
+    copyAction_ = new QAction(toQString(pick(texts::kCopyGraphCommand, language)), this);
+    copyAction_->setObjectName(QStringLiteral("copyAction"));
+    copyAction_->setShortcut(QKeySequence::Copy);
+    copyAction_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(exportAction_);
+    addAction(copyAction_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The window takes the keyboard when it comes up, so that Ctrl+C reaches it.
+    setFocusPolicy(Qt::StrongFocus);
+    connect(exportButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::exportCommand));
+    connect(exportAction_, &QAction::triggered, this, guard(this, &GraphWindow::exportCommand));
+    connect(copyAction_, &QAction::triggered, this, guard(this, &GraphWindow::copyGraph));
 
     if (parabolaButton_ != nullptr) {
         connect(parabolaButton_, &QToolButton::clicked, this, guard(this, &GraphWindow::fitParabola));
@@ -179,7 +206,7 @@ GraphWindow::GraphWindow(Shell& shell, GraphKind kind, QWidget* parent)
     timer->setInterval(1);
 
     setWindowTitle(QString::fromUtf8(pick(texts::kTitles[k.caption], lab().language)));
-    resize(k.width, k.height);
+    resize(graphs::kGraphWindowSizes[graphKind_].width, graphs::kGraphWindowSizes[graphKind_].height);
 }
 
 QToolButton* GraphWindow::addButton(QWidget* bar, const char* name, int hint, const QIcon& icon, bool toggle)
@@ -190,15 +217,10 @@ QToolButton* GraphWindow::addButton(QWidget* bar, const char* name, int hint, co
 QToolButton* GraphWindow::addButton(QWidget* bar, const char* name, const TriText& hint, const QIcon& icon,
                                     bool toggle)
 {
-    auto* button = new QToolButton(bar);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromUtf8(pick(hint, lab().language)));
-    button->setIcon(icon);
+    QToolButton* button = addToolButton(bar, name, icon, QString::fromUtf8(pick(hint, lab().language)));
     button->setIconSize(QSize(20, 20));
-    button->setAutoRaise(true);
     button->setCheckable(toggle);
     button->setFocusPolicy(Qt::NoFocus);
-    bar->layout()->addWidget(button);
     return button;
 }
 
@@ -266,6 +288,8 @@ bool GraphWindow::paintGraph(bool insidePaintEvent)
     }
     render::replayOnto(picture.scene, working(), Target::Working, {}, pixelRatio());
     render::replayOnto(picture.scene, printCopy(), Target::Print, {}, pixelRatio());
+    shell().sharedScene(graphs::workingImage(graphKind_)) = picture.scene;
+    shell().sharedScene(graphs::printImage(graphKind_)) = picture.scene;
     if (isDown(manualButton_)) {
         manualBoxes_[0]->setText(QString::fromStdString(picture.manualIntercept));
         manualBoxes_[1]->setText(QString::fromStdString(picture.manualSlope));
@@ -334,88 +358,6 @@ void GraphWindow::resizeEvent(QResizeEvent* event)
         guardedPaint(this, [this] { fresh_ = paintGraph(true) && !this->lab().graphs[graphKind_].memoryPass; });
     }
     update();
-}
-
-void GraphWindow::resetFittingControls()
-{
-    for (QLabel* box : fitBoxes_) {
-        box->hide();
-    }
-    for (QLabel* box : manualBoxes_) {
-        box->hide();
-    }
-    manualButton_->setChecked(false);
-    shiftBox_->setEnabled(false);
-    rotationBox_->setEnabled(false);
-    {
-        const QSignalBlocker shift(shiftBox_);
-        const QSignalBlocker rotation(rotationBox_);
-        shiftBox_->setValue(0);
-        rotationBox_->setValue(30);
-    }
-    if (parabolaButton_ != nullptr) {
-        parabolaButton_->setChecked(false);
-    }
-    lineButton_->setChecked(false);
-    updateBottomBar();
-    graphs::rescaleFlag(lab().motion, graphKind_) = false;
-}
-
-void GraphWindow::showFitBoxes(bool parabola, bool visible)
-{
-    const auto boxTexts = graphs::fitBoxTexts(lab().motion, graphKind_, parabola);
-    for (std::size_t i = 0; i < fitBoxes_.size(); ++i) {
-        fitBoxes_[i]->setText(QString::fromStdString(boxTexts[i]));
-        setBoxColours(fitBoxes_[i], parabola ? graphs::kParabolaGreen : colors::aqua);
-        fitBoxes_[i]->setVisible(visible);
-    }
-    boxesShowParabola_ = parabola;
-}
-
-void GraphWindow::updateBottomBar()
-{
-    bottomBar_->setVisible(isDown(parabolaButton_) || isDown(lineButton_) || isDown(manualButton_));
-    updateQualityTexts();
-}
-
-// Each fit box's uncertainty (or R²) as its tooltip and, while the toggle is
-// down, in a line of its own under the box.
-void GraphWindow::updateQualityTexts()
-{
-    const bool parabola = boxesShowParabola_;
-    const bool fitShown = !fitBoxes_[1]->isHidden();
-    const auto qualityTexts = graphs::fitQualityTexts(lab().motion, graphKind_, parabola, lab().language);
-    for (std::size_t i = 0; i < fitBoxes_.size(); ++i) {
-        const QString quality = fitShown ? QString::fromStdString(qualityTexts[i]) : QString();
-        fitBoxes_[i]->setToolTip(quality);
-        uncertaintyBoxes_[i]->setText(quality);
-        setBoxColours(uncertaintyBoxes_[i], parabola ? graphs::kParabolaGreen : colors::aqua);
-        uncertaintyBoxes_[i]->setVisible(!quality.isEmpty());
-    }
-    uncertaintyBar_->setVisible(fitShown && isDown(uncertaintiesButton_));
-    uncertaintyBar_->raise();
-}
-
-void GraphWindow::placeManualBoxes()
-{
-    const QLabel* last = fitBoxes_[3];
-    const int left = last->isHidden() ? 20 : last->x() + last->width() + 10;
-    manualBoxes_[0]->move(left, manualBoxes_[0]->y());
-    manualBoxes_[1]->move(left + manualBoxes_[0]->width() + 10, manualBoxes_[1]->y());
-}
-
-void GraphWindow::releaseFailedFits(const graphs::GraphPicture& picture)
-{
-    if (picture.parabolaFailed && parabolaButton_ != nullptr) {
-        parabolaButton_->setChecked(false);
-        showFitBoxes(true, false);
-    }
-    if (picture.lineFailed) {
-        lineButton_->setChecked(false);
-        showFitBoxes(false, false);
-    }
-    updateBottomBar();
-    placeManualBoxes();
 }
 
 void GraphWindow::fitParabola()
@@ -489,6 +431,7 @@ void GraphWindow::storeGraph()
         return;
     }
     stored() = working().copy();
+    shell().sharedScene(graphs::storedImage(graphKind_)) = shell().sharedScene(graphs::workingImage(graphKind_));
     redraw();
 }
 
@@ -497,33 +440,30 @@ void GraphWindow::swapWithStored()
     bool& current = lab().showCurrent[static_cast<std::size_t>(graphKind_)];
     current = !current;
     // With nothing stored the current graph stays on show.
-    showOverride(!current && !stored().isNull() ? stored() : working());
+    const bool storedOnShow = !current && !stored().isNull();
+    showOverride(storedOnShow ? stored() : working(), storedOnShow ? Shown::stored : Shown::current);
 }
 
 void GraphWindow::overlayStored()
 {
     if (stored().isNull()) {
-        showOverride(working());
+        showOverride(working(), Shown::current);
         return;
     }
-    Scene scene;
-    scene.width = width();
-    scene.height = height();
-    scene.add(Blit{graphs::storedImage(graphKind_), {0, 0}, {scene.width, scene.height}, BlitMode::Copy}, Style{});
-    scene.add(Blit{graphs::workingImage(graphKind_), {0, 0}, {scene.width, scene.height}, BlitMode::Or}, Style{});
     QImage composed;
-    render::replayOnto(scene, composed, Target::Working,
+    render::replayOnto(shownPicture(Shown::overlay), composed, Target::Working,
                        [this](int image) { return &shell().sharedBitmap(image); }, pixelRatio());
-    showOverride(composed);
+    showOverride(composed, Shown::overlay);
 }
 
-void GraphWindow::showOverride(QImage picture)
+void GraphWindow::showOverride(QImage picture, Shown shown)
 {
     override_ = std::move(picture);
     showingOverride_ = true;
+    shown_ = shown;
     update();
 }
 
-void GraphWindow::showHelp() { shell().openHelp(kKinds[graphKind_].helpContext); }
+void GraphWindow::showHelp() { shell().openHelp(kKinds[graphKind_].helpTopic); }
 
 } // namespace quivela::gui

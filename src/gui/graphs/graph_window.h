@@ -1,6 +1,7 @@
 #pragma once
 // What the three graph windows share: the tool bar, the value boxes of the
-// bottom bar, the repaint from the core's Scene, the graph memory and printing.
+// bottom bar, the repaint from the core's Scene, the graph memory, printing,
+// and the export and copy of what the window shows.
 #include <array>
 
 #include <QImage>
@@ -10,6 +11,7 @@
 #include "render/scene_painter.h"
 #include "texts/texts.h"
 
+class QAction;
 class QFrame;
 class QIcon;
 class QLabel;
@@ -46,11 +48,22 @@ public:
     void overlayStored(); // overlayClick
     void showHelp(); // guidaClick
 
+    // "Export…": asks for a file and exports into it.
+    void exportCommand();
+    // What the window shows (the graph, the stored one, or both laid over
+    // each other), black on white, into a PNG, SVG or PDF file as the name's
+    // extension says; a failure is reported. True when written.
+    bool exportGraph(const QString& path);
+    // Ctrl+C: the same picture on the clipboard.
+    void copyGraph();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static bool isDown(const QToolButton* button);
+    static void setBoxColours(QLabel* box, Color text);
     bool paintGraph(bool insidePaintEvent);
     void redraw();
     void refuse();
@@ -60,11 +73,17 @@ private:
     void updateBottomBar();
     void updateQualityTexts();
     void releaseFailedFits(const graphs::GraphPicture& picture);
-    void showOverride(QImage picture);
+    enum class Shown : std::uint8_t { current, stored, overlay };
+    void showOverride(QImage picture, Shown shown);
     QImage& working();
     QImage& stored();
     QImage& printCopy();
     qreal pixelRatio() const;
+    // The picture on show, `shown` as Blits of the shared images, and how to
+    // draw it black on white from their Scenes.
+    Shown onShow() const { return showingOverride_ ? shown_ : Shown::current; }
+    Scene shownPicture(Shown shown) const;
+    render::ReplayOptions handoutOptions();
 
     QToolButton* addButton(QWidget* bar, const char* name, int hint, const QIcon& icon, bool toggle);
     QToolButton* addButton(QWidget* bar, const char* name, const TriText& hint, const QIcon& icon, bool toggle);
@@ -85,6 +104,9 @@ private:
     QToolButton* swapButton_ = nullptr;
     QToolButton* overlayButton_ = nullptr;
     QToolButton* helpButton_ = nullptr;
+    QToolButton* exportButton_ = nullptr;
+    QAction* exportAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
     QFrame* bottomBar_ = nullptr;
     std::array<QLabel*, 4> fitBoxes_{};
     std::array<QLabel*, 2> manualBoxes_{};
@@ -95,6 +117,7 @@ private:
     bool fresh_ = false;       // the working image holds the picture of the current size
     bool refusing_ = false;    // the window is closing on an unconfirmed motion
     bool showingOverride_ = false;
+    Shown shown_ = Shown::current; // what the override shows
     QImage override_;          // a swapped or overlaid picture, until the next redraw
 };
 

@@ -19,7 +19,6 @@ namespace quivela::gui {
 
 namespace {
 
-constexpr int kHelpContext = 901;
 
 QString qText(const TriText& text, int language) { return QString::fromUtf8(pick(text, language)); }
 
@@ -85,7 +84,7 @@ void ScaleDialog::confirm()
 
 bool ScaleDialog::event(QEvent* event)
 {
-    return openHelpOnRequest(event, shell_, kHelpContext) || QDialog::event(event);
+    return openHelpOnRequest(event, shell_, HelpTopic::ScaleDialog) || QDialog::event(event);
 }
 
 void ScaleDialog::showEvent(QShowEvent* event)

@@ -138,13 +138,13 @@ AboutWindow::AboutWindow(std::uint8_t language, QWidget* parent) : MessageWindow
     visitLabel = addText(sitePanel, "Label2", 3, toQString(pick(texts::kVisitSite, language)), normal, Qt::black);
     visitLabel->move(10, 3);
     siteLink = addText(sitePanel, "Label1", 3, toQString(pick(texts::kSiteName, language)), bold, Qt::blue);
-    siteLink->setCursor(customCursor(5));
+    siteLink->setCursor(handCursor());
     siteLink->installEventFilter(this);
     siteSubtitle = addText(sitePanel, "Label4", 21, toQString(pick(texts::kSiteSubtitle, language)), normal, Qt::black);
     centre(siteLink);
     centre(siteSubtitle);
 
-    addOkButton(168, 290)->setCursor(customCursor(5));
+    addOkButton(168, 290)->setCursor(handCursor());
 }
 
 void AboutWindow::setLinkPressed(bool pressed)

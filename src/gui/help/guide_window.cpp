@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "gui/shell/pictures.h"
+#include "gui/shell/tool_button.h"
 #include "gui/shell/qt_text.h"
 #include "texts/guide_texts.h"
 
@@ -46,17 +47,13 @@ private:
     int language_;
 };
 
-QToolButton* addButton(QToolBar* bar, const char* name, int glyphIndex, const QString& caption)
+QToolButton* addButton(QToolBar* bar, const char* name, Glyph picture, const QString& caption)
 {
-    auto* button = new QToolButton(bar);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(glyphIcon(glyphIndex));
+    QToolButton* button = addToolButton(bar, name, glyphIcon(picture), QString());
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setEnabled(false);
-    bar->addWidget(button);
     return button;
 }
 
@@ -83,8 +80,8 @@ GuideWindow::GuideWindow(Shell& shell, const QString& folder, QWidget* parent) :
     QFont bold = bar->font();
     bold.setBold(true);
     bar->setFont(bold);
-    backButton_ = addButton(bar, "indietro", 19, toQString(pick(texts::kGuideBack, language)));
-    forwardButton_ = addButton(bar, "avanti", 20, toQString(pick(texts::kGuideForward, language)));
+    backButton_ = addButton(bar, "indietro", Glyph::Back, toQString(pick(texts::kGuideBack, language)));
+    forwardButton_ = addButton(bar, "avanti", Glyph::Forward, toQString(pick(texts::kGuideForward, language)));
     stripLayout->addWidget(bar);
     stripLayout->addStretch(1);
     strip->setFixedHeight(std::max(kStripHeight, bar->sizeHint().height()));

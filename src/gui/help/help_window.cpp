@@ -32,7 +32,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QTextBrowser(parent)
     resize(560, 440);
 }
 
-void HelpWindow::showTopic(std::uint8_t language, int context)
+void HelpWindow::showTopic(std::uint8_t language, HelpTopic topic)
 {
     const auto title = pick(texts::kTitles[texts::TitleProgram], language);
     const auto help = pick(texts::kHelpTitle, language);
@@ -40,7 +40,7 @@ void HelpWindow::showTopic(std::uint8_t language, int context)
                    QString::fromUtf8(help.data(), static_cast<qsizetype>(help.size())));
     const QString page = QStringLiteral("qrc:/help/%1.html").arg(QLatin1String(languageCode(language)));
     QUrl url(page);
-    url.setFragment(QStringLiteral("c%1").arg(context));
+    url.setFragment(QStringLiteral("c%1").arg(static_cast<int>(topic)));
     setSource(url);
     show();
     raise();

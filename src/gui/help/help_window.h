@@ -4,6 +4,8 @@
 
 #include <QTextBrowser>
 
+#include "gui/help/help_topic.h"
+
 namespace quivela::gui {
 
 class HelpWindow : public QTextBrowser {
@@ -11,9 +13,8 @@ class HelpWindow : public QTextBrowser {
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    // Shows and raises the window at the topic of `context` (0 or an unknown
-    // number: the contents).
-    void showTopic(std::uint8_t language, int context);
+    // Shows and raises the window at `topic`.
+    void showTopic(std::uint8_t language, HelpTopic topic);
 };
 
 } // namespace quivela::gui

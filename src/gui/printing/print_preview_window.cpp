@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -15,9 +16,13 @@
 #include <QVBoxLayout>
 
 #include "graphs/graph_scene.h"
+#include "gui/printing/handout_file.h"
 #include "gui/shell/pictures.h"
+#include "gui/shell/tool_button.h"
 #include "gui/shell/qt_text.h"
+#include "printing/paper_sheet.h"
 #include "printing/print_page.h"
+#include "texts/handout_texts.h"
 #include "texts/print_texts.h"
 #include "texts/tables_texts.h"
 
@@ -33,17 +38,6 @@ constexpr int kNoteMargin = 4;
 QRect toQRect(const Rectangle& r)
 {
     return QRect(QPoint(r.topLeft.x, r.topLeft.y), QPoint(r.bottomRight.x - 1, r.bottomRight.y - 1));
-}
-
-QToolButton* addButton(QToolBar* bar, const char* name, int glyphIndex, std::string_view hint)
-{
-    auto* button = new QToolButton(bar);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(glyphIcon(glyphIndex));
-    button->setToolTip(toQString(hint));
-    button->setAutoRaise(true);
-    bar->addWidget(button);
-    return button;
 }
 
 QLabel* noteLabel(const std::string_view text, const QFont& font, QWidget* parent)
@@ -72,10 +66,17 @@ PrintPreviewWindow::PrintPreviewWindow(Shell& shell, QWidget* parent) : ToolWind
     bottomBar_->setFixedHeight(kBarHeight);
     bottomBar_->setIconSize(QSize(16, 16));
     bottomBar_->addSeparator();
-    printButton_ = addButton(bottomBar_, "stampa", 1, texts::kPrintPageHint);
+    printButton_ = addToolButton(bottomBar_, "stampa", glyphIcon(Glyph::Print), toQString(texts::kPrintPageHint));
     bottomBar_->addSeparator();
-    helpButton_ = addButton(bottomBar_, "aiuto", 0, texts::kPreviewHelpHint);
+    helpButton_ = addToolButton(bottomBar_, "aiuto", glyphIcon(Glyph::Help), toQString(texts::kPreviewHelpHint));
     bottomBar_->addSeparator();
+    exportButton_ = new QToolButton(bottomBar_);
+    exportButton_->setObjectName(QStringLiteral("exportPdfButton"));
+    exportButton_->setText(toQString(pick(texts::kExportPdfCommand, lab().language)));
+    exportButton_->setToolTip(toQString(pick(texts::kExportPdfHint, lab().language)));
+    exportButton_->setAutoRaise(true);
+    bottomBar_->addWidget(exportButton_);
+    connect(exportButton_, &QToolButton::clicked, this, guard(this, &PrintPreviewWindow::exportCommand));
     connect(printButton_, &QToolButton::clicked, this, guard(this, &PrintPreviewWindow::printWindow));
     connect(helpButton_, &QToolButton::clicked, this, guard(this, &PrintPreviewWindow::showHelp));
 
@@ -129,7 +130,7 @@ void PrintPreviewWindow::refresh()
     update();
 }
 
-void PrintPreviewWindow::showHelp() { shell().openHelp(texts::kPrintPreviewHelpContext); }
+void PrintPreviewWindow::showHelp() { shell().openHelp(HelpTopic::Print); }
 
 bool PrintPreviewWindow::showNotes()
 {
@@ -139,6 +140,7 @@ bool PrintPreviewWindow::showNotes()
     if (!lab().motion.dataConfirmed) {
         printButton_->setEnabled(false);
         helpButton_->setEnabled(false);
+        exportButton_->setEnabled(false);
         previewNote_->hide();
         panel1_->hide();
         if (!refusalShown_) {
@@ -151,6 +153,7 @@ bool PrintPreviewWindow::showNotes()
     // A motion confirmed since the refusal brings the buttons back.
     printButton_->setEnabled(true);
     helpButton_->setEnabled(true);
+    exportButton_->setEnabled(true);
     const printing::NotePlaces places =
         printing::notePlaces(width(), height(), previewNote_->width(), panel1_->width());
     previewNote_->move(places.previewNote.x, places.previewNote.y);
@@ -160,7 +163,7 @@ bool PrintPreviewWindow::showNotes()
     return true;
 }
 
-void PrintPreviewWindow::composePage()
+printing::PrintPage PrintPreviewWindow::composePage()
 {
     printing::PageView view{width(), height(), {}};
     for (int kind = 0; kind < 3; ++kind) {
@@ -175,6 +178,7 @@ void PrintPreviewWindow::composePage()
     const printing::PrintPage page = printing::buildPrintPage(lab().motion, view, measure_);
     render::replayOnto(page.scene, shell().sharedBitmap(printing::kPageImage), Target::Working,
                        [this](int image) { return &shell().sharedBitmap(image); });
+    return page;
 }
 
 void PrintPreviewWindow::refuse()
@@ -227,6 +231,31 @@ void PrintPreviewWindow::printWindow()
     print.add(Blit{printing::kPageImage, target.topLeft, target.bottomRight, BlitMode::Invert}, Style{});
     render::replay(print, painter, Target::Working, [this](int image) { return &shell().sharedBitmap(image); });
     painter.end();
+}
+
+void PrintPreviewWindow::exportCommand()
+{
+    const QString path = askHandoutFile(this, texts::kExportPdfTitle, {render::PictureFormat::pdf},
+                                        QStringLiteral("quivela.pdf"), lab().language);
+    if (!path.isEmpty()) {
+        exportPdf(path);
+    }
+}
+
+bool PrintPreviewWindow::exportPdf(const QString& path)
+{
+    if (!lab().motion.dataConfirmed) {
+        shell().showMessage(std::string(texts::kMessageDesignText), "");
+        return false;
+    }
+    // The page as the preview shows it now, its graphs as their windows last drew them.
+    const printing::PrintPage page = composePage();
+    const printing::Paper paper =
+        QLocale().measurementSystem() == QLocale::ImperialUSSystem ? printing::Paper::letter : printing::Paper::a4;
+    const printing::Sheet sheet = printing::buildSheet(paper, page.scene.width, page.scene.height, "", measure_);
+    return writeHandoutFile(shell(), path,
+                            render::pagePdf(sheet, page.scene, sharedScenes(shell()),
+                                            [this](int image) { return &shell().sharedBitmap(image); }));
 }
 
 } // namespace quivela::gui

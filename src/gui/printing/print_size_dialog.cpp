@@ -27,7 +27,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QIcon& icon, st
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(toQString(hint));
     button->setGeometry(place);
-    button->setCursor(customCursor(5));
+    button->setCursor(handCursor());
     return button;
 }
 
@@ -88,7 +88,7 @@ void PrintSizeDialog::confirm()
 
 bool PrintSizeDialog::event(QEvent* event)
 {
-    return openHelpOnRequest(event, shell_, texts::kPrintSizeHelpContext) || QDialog::event(event);
+    return openHelpOnRequest(event, shell_, HelpTopic::PrintSizeList) || QDialog::event(event);
 }
 
 void PrintSizeDialog::showEvent(QShowEvent* event)

@@ -10,15 +10,15 @@
 
 namespace quivela::gui {
 
-bool openHelpOnRequest(QEvent* event, Shell& shell, int context)
+bool openHelpOnRequest(QEvent* event, Shell& shell, HelpTopic topic)
 {
     if (event->type() == QEvent::EnterWhatsThisMode) {
         QWhatsThis::leaveWhatsThisMode();
-        shell.openHelp(context);
+        shell.openHelp(topic);
         return true;
     }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        shell.openHelp(context);
+        shell.openHelp(topic);
         return true;
     }
     return false;

@@ -279,7 +279,15 @@ QImage& MainWindow::sharedBitmap(int index)
     return sharedBitmaps_[static_cast<std::size_t>(index - 1)];
 }
 
-void MainWindow::openHelp(int context)
+Scene& MainWindow::sharedScene(int index)
+{
+    if (index < 1 || index > static_cast<int>(sharedScenes_.size())) {
+        throw RangeError("shared image " + std::to_string(index) + " outside 1..11");
+    }
+    return sharedScenes_[static_cast<std::size_t>(index - 1)];
+}
+
+void MainWindow::openHelp(HelpTopic topic)
 {
     if (help_ == nullptr) {
         help_ = new HelpWindow(this);
@@ -292,7 +300,7 @@ void MainWindow::openHelp(int context)
             help_->move(area.center() - QPoint(help_->width() / 2, help_->height() / 2));
         }
     }
-    help_->showTopic(lab_.language, context);
+    help_->showTopic(lab_.language, topic);
 }
 
 void MainWindow::openOrRaise(WindowKind kind) { windows_->openOrRaise(kind); }
@@ -376,7 +384,7 @@ bool MainWindow::event(QEvent* event)
     // as the dialogs' help buttons do. A modal dialog's own button is its own.
     if (event->type() == QEvent::EnterWhatsThisMode && QApplication::activeModalWidget() == nullptr) {
         const ToolWindow* window = windows_->activeToolWindow();
-        if (const std::optional<int> topic = window != nullptr ? window->titleBarHelp() : std::nullopt) {
+        if (const std::optional<HelpTopic> topic = window != nullptr ? window->titleBarHelp() : std::nullopt) {
             QWhatsThis::leaveWhatsThisMode();
             guarded(this, [this, topic] { openHelp(*topic); });
             return true;
@@ -397,8 +405,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             item = bar->activeAction();
         }
         if (item != nullptr) {
-            const int context = item->data().toInt();
-            guarded(this, [this, context] { openHelp(context); });
+            const auto topic = static_cast<HelpTopic>(item->data().toInt());
+            guarded(this, [this, topic] { openHelp(topic); });
             return true;
         }
     }

@@ -42,7 +42,8 @@ public:
              AnswerOrder order = AnswerOrder::OkNo) override;
     QPrinter& printer() override;
     QImage& sharedBitmap(int index) override;
-    void openHelp(int context) override;
+    Scene& sharedScene(int index) override;
+    void openHelp(HelpTopic topic) override;
     void hideBackground() override;
     void openOrRaise(WindowKind kind) override;
     QWidget* toolWindow(WindowKind kind) override;
@@ -82,6 +83,7 @@ private:
     Lab& lab_;
     std::unique_ptr<QPrinter> printer_; // made at the first print or printer setup
     std::array<QImage, 11> sharedBitmaps_;
+    std::array<Scene, 11> sharedScenes_;
     WindowHost* windows_ = nullptr;
     QString fileToLoad_;
     Splash* splash_ = nullptr;

@@ -36,54 +36,55 @@ void speak(MainWindow& window)
 constexpr auto Submenu = MenuRow::Submenu;
 constexpr auto Separator = MenuRow::Separator;
 constexpr auto Command = MenuRow::Command;
+using Topic = HelpTopic;
 
 // In menu order; a submenu's row comes before its items.
 constexpr MenuEntry kMenu[] = {
-    {Submenu, "File1", nullptr, 0, -1, nullptr},
-    {Command, "PrinterSetup1", "File1", 101, -1, [](MainWindow& w) { w.runPrinterSetup(); }},
-    {Command, "Stampaltreimpost", "File1", 104, -1, [](MainWindow& w) { runPrintSizeDialog(w, &w); }},
-    {Separator, "N6", "File1", 0, -1, nullptr},
-    {Command, "Stampa1", "File1", 103, 1, &open<WindowPrintPreview>},
-    {Separator, "N1", "File1", 0, -1, nullptr},
-    {Submenu, "Lingua1", "File1", 0, -1, nullptr},
-    {Command, "Francese1", "Lingua1", 0, 14, &speak<French>},
-    {Command, "Inglese1", "Lingua1", 0, 15, &speak<English>},
-    {Command, "Italiano1", "Lingua1", 0, 16, &speak<Italian>},
-    {Command, "Salvadati1", "File1", 105, 17, [](MainWindow& w) { saveMotionCommand(w, &w); }},
-    {Command, "Caricadati1", "File1", 106, 18, [](MainWindow& w) { loadMotionCommand(w, &w); }},
-    {Separator, "N2", "File1", 0, -1, nullptr},
-    {Command, "Uscita1", "File1", 102, -1, [](MainWindow& w) { w.close(); }},
+    {Submenu, "File1", nullptr, Topic::Contents, {}, nullptr},
+    {Command, "PrinterSetup1", "File1", Topic::PrinterSetup, {}, [](MainWindow& w) { w.runPrinterSetup(); }},
+    {Command, "Stampaltreimpost", "File1", Topic::PrintSize, {}, [](MainWindow& w) { runPrintSizeDialog(w, &w); }},
+    {Separator, "N6", "File1", Topic::Contents, {}, nullptr},
+    {Command, "Stampa1", "File1", Topic::Print, Glyph::Print, &open<WindowPrintPreview>},
+    {Separator, "N1", "File1", Topic::Contents, {}, nullptr},
+    {Submenu, "Lingua1", "File1", Topic::Contents, {}, nullptr},
+    {Command, "Francese1", "Lingua1", Topic::Contents, Glyph::FrenchFlag, &speak<French>},
+    {Command, "Inglese1", "Lingua1", Topic::Contents, Glyph::EnglishFlag, &speak<English>},
+    {Command, "Italiano1", "Lingua1", Topic::Contents, Glyph::ItalianFlag, &speak<Italian>},
+    {Command, "Salvadati1", "File1", Topic::SaveMotion, Glyph::Save, [](MainWindow& w) { saveMotionCommand(w, &w); }},
+    {Command, "Caricadati1", "File1", Topic::LoadMotion, Glyph::Load, [](MainWindow& w) { loadMotionCommand(w, &w); }},
+    {Separator, "N2", "File1", Topic::Contents, {}, nullptr},
+    {Command, "Uscita1", "File1", Topic::Exit, {}, [](MainWindow& w) { w.close(); }},
 
-    {Command, "dati1", nullptr, 0, -1, &open<WindowDataEntry>},
-    {Command, "tabelle", nullptr, 300, -1, &open<WindowTables>},
-    {Command, "Simulazione1", nullptr, 800, -1, &open<WindowSimulation>},
+    {Command, "dati1", nullptr, Topic::Contents, {}, &open<WindowDataEntry>},
+    {Command, "tabelle", nullptr, Topic::Tables, {}, &open<WindowTables>},
+    {Command, "Simulazione1", nullptr, Topic::Simulation, {}, &open<WindowSimulation>},
 
-    {Submenu, "grafici", nullptr, 0, -1, nullptr},
-    {Command, "Configurazione1", "grafici", 404, -1, [](MainWindow& w) { runScaleDialog(w, &w); }},
-    {Separator, "N3", "grafici", 0, -1, nullptr},
-    {Command, "Spaziotempo1", "grafici", 401, -1, &open<WindowPositionGraph>},
-    {Separator, "N4", "grafici", 0, -1, nullptr},
-    {Command, "Velocittempo2", "grafici", 402, -1, &open<WindowVelocityGraph>},
-    {Separator, "N5", "grafici", 0, -1, nullptr},
-    {Command, "Accelerazionetempo2", "grafici", 403, -1, &open<WindowAccelerationGraph>},
+    {Submenu, "grafici", nullptr, Topic::Contents, {}, nullptr},
+    {Command, "Configurazione1", "grafici", Topic::ScalesSetup, {}, [](MainWindow& w) { runScaleDialog(w, &w); }},
+    {Separator, "N3", "grafici", Topic::Contents, {}, nullptr},
+    {Command, "Spaziotempo1", "grafici", Topic::PositionGraph, {}, &open<WindowPositionGraph>},
+    {Separator, "N4", "grafici", Topic::Contents, {}, nullptr},
+    {Command, "Velocittempo2", "grafici", Topic::VelocityGraph, {}, &open<WindowVelocityGraph>},
+    {Separator, "N5", "grafici", Topic::Contents, {}, nullptr},
+    {Command, "Accelerazionetempo2", "grafici", Topic::AccelerationGraph, {}, &open<WindowAccelerationGraph>},
 
-    {Command, "Conclusioni1", nullptr, 500, -1, &open<WindowConclusions>},
-    {Command, "Guida2", nullptr, 600, -1, &open<WindowGuide>},
+    {Command, "Conclusioni1", nullptr, Topic::Conclusions, {}, &open<WindowConclusions>},
+    {Command, "Guida2", nullptr, Topic::Guide, {}, &open<WindowGuide>},
 
-    {Submenu, "Finestre1", nullptr, 700, -1, nullptr},
-    {Command, "Tile1", "Finestre1", 0, 11, [](MainWindow& w) { w.windows().tile(); }},
-    {Command, "Cascata1", "Finestre1", 0, 9, [](MainWindow& w) { w.windows().cascade(); }},
-    {Command, "Allineaicone1", "Finestre1", 0, -1, [](MainWindow& w) { w.windows().arrangeIcons(); }},
-    {Command, "Chiudetutto1", "Finestre1", 0, -1, [](MainWindow& w) { w.closeAll(); }},
+    {Submenu, "Finestre1", nullptr, Topic::Windows, {}, nullptr},
+    {Command, "Tile1", "Finestre1", Topic::Contents, Glyph::Tile, [](MainWindow& w) { w.windows().tile(); }},
+    {Command, "Cascata1", "Finestre1", Topic::Contents, Glyph::Cascade, [](MainWindow& w) { w.windows().cascade(); }},
+    {Command, "Allineaicone1", "Finestre1", Topic::Contents, {}, [](MainWindow& w) { w.windows().arrangeIcons(); }},
+    {Command, "Chiudetutto1", "Finestre1", Topic::Contents, {}, [](MainWindow& w) { w.closeAll(); }},
 
-    {Submenu, "aiuto", nullptr, 0, -1, nullptr},
-    {Command, "Guida1", "aiuto", 0, 12, [](MainWindow& w) { w.openHelp(0); }},
-    {Separator, "N9", "aiuto", 0, -1, nullptr},
-    {Command, "email1", "aiuto", 0, -1, [](MainWindow& w) { writeToMaker(w, &w); }},
-    {Separator, "N8", "aiuto", 0, -1, nullptr},
-    {Command, "KWHomepage1", "aiuto", 0, -1, [](MainWindow& w) { openHomePage(w, &w); }},
-    {Separator, "N7", "aiuto", 0, -1, nullptr},
-    {Command, "Informazioni1", "aiuto", 0, -1, [](MainWindow& w) { showAbout(w, &w); }},
+    {Submenu, "aiuto", nullptr, Topic::Contents, {}, nullptr},
+    {Command, "Guida1", "aiuto", Topic::Contents, Glyph::HelpContents, [](MainWindow& w) { w.openHelp(HelpTopic::Contents); }},
+    {Separator, "N9", "aiuto", Topic::Contents, {}, nullptr},
+    {Command, "email1", "aiuto", Topic::Contents, {}, [](MainWindow& w) { writeToMaker(w, &w); }},
+    {Separator, "N8", "aiuto", Topic::Contents, {}, nullptr},
+    {Command, "KWHomepage1", "aiuto", Topic::Contents, {}, [](MainWindow& w) { openHomePage(w, &w); }},
+    {Separator, "N7", "aiuto", Topic::Contents, {}, nullptr},
+    {Command, "Informazioni1", "aiuto", Topic::Contents, {}, [](MainWindow& w) { showAbout(w, &w); }},
 };
 
 } // namespace
@@ -128,10 +129,10 @@ void buildMenuBar(MainWindow& window)
         }
         item->setObjectName(name);
         if (entry.row != MenuRow::Separator) {
-            item->setData(entry.helpTopic);
+            item->setData(static_cast<int>(entry.helpTopic));
         }
-        if (entry.glyph >= 0) {
-            item->setIcon(glyphIcon(entry.glyph));
+        if (entry.glyph) {
+            item->setIcon(glyphIcon(*entry.glyph));
         }
         container->addAction(item);
     }

@@ -3,7 +3,11 @@
 // its object name (which is also the key of its caption in the core's menu
 // captions), the submenu it sits in, its help topic, its glyph and what it does.
 // A new command is one row here and its caption in three languages.
+#include <optional>
 #include <span>
+
+#include "gui/help/help_topic.h"
+#include "gui/shell/pictures.h"
 
 namespace quivela::gui {
 
@@ -15,8 +19,8 @@ struct MenuEntry {
     MenuRow row;
     const char* name;
     const char* menu; // the object name of the submenu it sits in; nullptr: the menu bar
-    int helpTopic;
-    int glyph; // -1: none
+    HelpTopic helpTopic;
+    std::optional<Glyph> glyph;
     void (*run)(MainWindow& window); // commands only
 };
 

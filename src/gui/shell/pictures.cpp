@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "errors.h"
 
 namespace quivela::gui {
 
@@ -189,16 +188,16 @@ void drawSmallWindow(QPainter& painter, const QRectF& frame)
     painter.fillRect(QRectF(frame.left() + 0.5, frame.top() + 0.5, frame.width(), 2.5), QColor(0, 0, 128));
 }
 
-void paintGlyph(QPainter& painter, int index)
+void paintGlyph(QPainter& painter, Glyph which)
 {
-    switch (index) {
-    case 0: // help
+    switch (which) {
+    case Glyph::Help:
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(kTitleYellow);
         painter.drawEllipse(QRectF(1, 1, 14, 14));
         drawQuestionMark(painter, QRectF(3.5, 2.5, 9, 12), QColor(0, 0, 160));
         break;
-    case 1: // print
+    case Glyph::Print:
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::white);
         painter.drawRect(QRectF(4.5, 1.5, 7, 5));
@@ -208,7 +207,7 @@ void paintGlyph(QPainter& painter, int index)
         painter.drawRect(QRectF(4.5, 10.5, 7, 4));
         painter.fillRect(QRectF(11, 8, 2, 1.5), QColor(0, 160, 0));
         break;
-    case 5: { // refresh
+    case Glyph::Refresh: {
         painter.setPen(QPen(QColor(0, 120, 0), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawArc(QRectF(3, 3, 10, 10), 30 * 16, 280 * 16);
@@ -217,18 +216,18 @@ void paintGlyph(QPainter& painter, int index)
         painter.drawPolygon(QPolygonF{{9, 1}, {15, 3}, {11, 8}});
         break;
     }
-    case 6: // pause: two bars
+    case Glyph::Pause: // two bars
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(QColor(0, 0, 160));
         painter.drawRect(QRectF(3.5, 2.5, 3, 11));
         painter.drawRect(QRectF(9.5, 2.5, 3, 11));
         break;
-    case 7: // start: a green triangle pointing right
+    case Glyph::Start: // a green triangle pointing right
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(QColor(0, 170, 0));
         painter.drawPolygon(QPolygonF{{3.5, 1.5}, {14, 8}, {3.5, 14.5}});
         break;
-    case 8: // new run: a cart back at the start of its rail
+    case Glyph::NewRun: // a cart back at the start of its rail
         painter.fillRect(QRectF(1, 12, 14, 2), QColor(90, 90, 100));
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(kCartRed);
@@ -243,44 +242,43 @@ void paintGlyph(QPainter& painter, int index)
         painter.setBrush(QColor(0, 120, 0));
         painter.drawPolygon(QPolygonF{{5, 5}, {9.5, 5}, {7.2, 8.5}});
         break;
-    case 9: // cascade
+    case Glyph::Cascade:
         drawSmallWindow(painter, QRectF(1.5, 1.5, 9, 7));
         drawSmallWindow(painter, QRectF(3.5, 4.5, 9, 7));
         drawSmallWindow(painter, QRectF(5.5, 7.5, 9, 7));
         break;
-    case 11: // tile
+    case Glyph::Tile:
         drawSmallWindow(painter, QRectF(0.5, 1.5, 7, 6));
         drawSmallWindow(painter, QRectF(8.5, 1.5, 7, 6));
         drawSmallWindow(painter, QRectF(0.5, 8.5, 7, 6));
         drawSmallWindow(painter, QRectF(8.5, 8.5, 7, 6));
         break;
-    case 12: // help contents: a book with a question mark
+    case Glyph::HelpContents: // a book with a question mark
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(QColor(0, 70, 170));
         painter.drawRect(QRectF(2.5, 1.5, 11, 13));
         painter.fillRect(QRectF(12, 3, 1.5, 11), Qt::white);
         drawQuestionMark(painter, QRectF(4, 3, 7, 10), Qt::white);
         break;
-    case 14: drawFlag(painter, QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)); break;
-    case 15: drawEnglishFlag(painter); break;
-    case 16: drawFlag(painter, QColor(0, 146, 70), Qt::white, QColor(206, 43, 55)); break;
-    case 17: // save: a diskette
+    case Glyph::FrenchFlag: drawFlag(painter, QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)); break;
+    case Glyph::EnglishFlag: drawEnglishFlag(painter); break;
+    case Glyph::ItalianFlag: drawFlag(painter, QColor(0, 146, 70), Qt::white, QColor(206, 43, 55)); break;
+    case Glyph::Save: // a diskette
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(QColor(40, 40, 120));
         painter.drawRect(QRectF(1.5, 1.5, 13, 13));
         painter.fillRect(QRectF(4, 2, 8, 5), Qt::white);
         painter.fillRect(QRectF(5, 10, 6, 4.5), kSilver);
         break;
-    case 18: // load: an open folder
+    case Glyph::Load: // an open folder
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(QColor(230, 190, 60));
         painter.drawPolygon(QPolygonF{{1.5, 3.5}, {6.5, 3.5}, {7.5, 5.5}, {13.5, 5.5}, {13.5, 13.5}, {1.5, 13.5}});
         painter.setBrush(QColor(250, 220, 110));
         painter.drawPolygon(QPolygonF{{3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}, {1.5, 13.5}});
         break;
-    case 19: drawArrow(painter, false, QColor(0, 170, 0)); break;
-    case 20: drawArrow(painter, true, QColor(0, 170, 0)); break;
-    default: break; // not used by any window
+    case Glyph::Back: drawArrow(painter, false, QColor(0, 170, 0)); break;
+    case Glyph::Forward: drawArrow(painter, true, QColor(0, 170, 0)); break;
     }
 }
 
@@ -313,25 +311,19 @@ QPixmap railPicture()
     return pixmap;
 }
 
-QPixmap glyph(int index)
+QPixmap glyph(Glyph which)
 {
-    if (index < 0 || index >= kGlyphCount) {
-        throw RangeError("glyph " + std::to_string(index) + " outside 0..20");
-    }
     QPixmap pixmap = blank(16, 16);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintGlyph(painter, index);
+    paintGlyph(painter, which);
     return pixmap;
 }
 
-QIcon glyphIcon(int index) { return QIcon(glyph(index)); }
+QIcon glyphIcon(Glyph which) { return QIcon(glyph(which)); }
 
-QCursor customCursor(int number)
+QCursor handCursor()
 {
-    if (number != 5) {
-        return QCursor(Qt::ArrowCursor);
-    }
     static const QCursor destra = [] {
         QPixmap pixmap = blank(32, 32);
         QPainter painter(&pixmap);

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QPoint>
 
+#include "gui/help/help_topic.h"
 #include "lab.h"
+#include "scene/scene.h"
 
 class QPrinter;
 class QWidget;
@@ -38,9 +40,11 @@ public:
     virtual QPrinter& printer() = 0;
     // Shared off-screen images 1..11.
     virtual QImage& sharedBitmap(int index) = 0;
+    // The Scene a shared image was last drawn from (an empty one when none), so
+    // that an export draws it again as vectors; whoever draws the image sets it.
+    virtual Scene& sharedScene(int index) = 0;
 
-    // Opens the help at a context number (0: contents).
-    virtual void openHelp(int context) = 0;
+    virtual void openHelp(HelpTopic topic) = 0;
 
     // Hides the rail picture behind the child windows (it returns with the clock
     // once no child window is open).

@@ -24,7 +24,7 @@ public:
     // A new motion is in the record: a window that shows it shows the new one now.
     virtual void motionArrived() {}
     // The help topic of a help button in the window's title bar, if it has one.
-    virtual std::optional<int> titleBarHelp() const { return std::nullopt; }
+    virtual std::optional<HelpTopic> titleBarHelp() const { return std::nullopt; }
 
     // Closes the window, with its frame when it sits in one.
     void closeWindow();

@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "gui/shell/pictures.h"
+#include "gui/shell/tool_button.h"
 #include "gui/shell/qt_text.h"
 #include "gui/simulation/up_down.h"
 #include "texts/graph_texts.h"
@@ -87,7 +88,7 @@ SimulationWindow::SimulationWindow(Shell& shell, QWidget* parent)
     colour(this, QPalette::Window, Qt::black, QPalette::WindowText, Qt::white);
     QFont bold = eightPoint;
     bold.setBold(true);
-    const QCursor hand = customCursor(5);
+    const QCursor hand = handCursor();
 
     toolBar_ = new QWidget(this);
     toolBar_->setObjectName(QStringLiteral("alto"));
@@ -124,7 +125,7 @@ SimulationWindow::SimulationWindow(Shell& shell, QWidget* parent)
         return std::pair{box, spinner};
     };
 
-    pauseButton_ = addButton("paus", hintText(texts::kSimPauseHint, language), glyphIcon(6));
+    pauseButton_ = addButton("paus", hintText(texts::kSimPauseHint, language), glyphIcon(Glyph::Pause));
     pauseButton_->setCheckable(true);
     speedSlider_ = new QSlider(Qt::Horizontal, toolBar_);
     speedSlider_->setObjectName(QStringLiteral("veloesec"));
@@ -141,11 +142,11 @@ SimulationWindow::SimulationWindow(Shell& shell, QWidget* parent)
     std::tie(velocityField_, velocityStepper_) = valueBox("vdue", "pvdue", texts::kSimVelocityHint, Qt::cyan);
     std::tie(positionField_, positionStepper_) = valueBox("sdue", "psdue", texts::kSimPositionHint, Qt::green);
     separator();
-    startButton_ = addButton("partenza", hintText(texts::kSimStartHint, language), glyphIcon(7));
-    prepareButton_ = addButton("aggiorna", hintText(texts::kSimNewHint, language), glyphIcon(8));
+    startButton_ = addButton("partenza", hintText(texts::kSimStartHint, language), glyphIcon(Glyph::Start));
+    prepareButton_ = addButton("aggiorna", hintText(texts::kSimNewHint, language), glyphIcon(Glyph::NewRun));
     separator();
-    printButton_ = addButton("stampa", toQString(texts::kSimPrintHint), glyphIcon(1));
-    helpButton_ = addButton("aiuto", hintText(texts::kSimHelpHint, language), glyphIcon(0));
+    printButton_ = addButton("stampa", toQString(texts::kSimPrintHint), glyphIcon(Glyph::Print));
+    helpButton_ = addButton("aiuto", hintText(texts::kSimHelpHint, language), glyphIcon(Glyph::Help));
     tools->addStretch(1);
 
     panel2_ = new QWidget(this);
@@ -217,15 +218,10 @@ SimulationWindow::SimulationWindow(Shell& shell, QWidget* parent)
 
 QToolButton* SimulationWindow::addButton(const char* name, const QString& hint, const QIcon& icon)
 {
-    auto* button = new QToolButton(toolBar_);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(hint);
-    button->setIcon(icon);
+    QToolButton* button = addToolButton(toolBar_, name, icon, hint);
     button->setIconSize(QSize(20, 20));
-    button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(customCursor(5));
-    toolBar_->layout()->addWidget(button);
+    button->setCursor(handCursor());
     return button;
 }
 
@@ -358,7 +354,7 @@ void SimulationWindow::printWindow()
     painter.end();
 }
 
-void SimulationWindow::showHelp() { shell().openHelp(texts::kSimulationHelpContext); }
+void SimulationWindow::showHelp() { shell().openHelp(HelpTopic::Simulation); }
 
 void SimulationWindow::showChoice()
 {

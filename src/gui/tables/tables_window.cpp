@@ -1,6 +1,7 @@
 #include "gui/tables/tables_window.h"
 #include "gui/shell/application.h"
 #include "gui/shell/pictures.h"
+#include "gui/shell/tool_button.h"
 #include "gui/shell/qt_text.h"
 
 #include <QHeaderView>
@@ -28,17 +29,6 @@ constexpr int kGridWidth = 245;
 constexpr int kGridHeight = 295;
 
 
-QToolButton* addButton(QToolBar* bar, const char* name, const QIcon& icon, std::string_view hint)
-{
-    auto* button = new QToolButton(bar);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(icon);
-    button->setToolTip(toQString(hint));
-    button->setAutoRaise(true);
-    bar->addWidget(button);
-    return button;
-}
-
 } // namespace
 
 TablesWindow::TablesWindow(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowTables, parent)
@@ -56,13 +46,11 @@ TablesWindow::TablesWindow(Shell& shell, QWidget* parent) : ToolWindow(shell, Wi
     bottomBar_->setFixedHeight(29);
     bottomBar_->setIconSize(QSize(16, 16));
     bottomBar_->addSeparator();
-    QToolButton* stampa = addButton(bottomBar_, "stampa", glyphIcon(1), texts::kPrintHint);
+    QToolButton* stampa = addToolButton(bottomBar_, "stampa", glyphIcon(Glyph::Print), toQString(texts::kPrintHint));
     bottomBar_->addSeparator();
-    QToolButton* agdati =
-        addButton(bottomBar_, "agdati", glyphIcon(5), texts::kRefreshHint);
+    QToolButton* agdati = addToolButton(bottomBar_, "agdati", glyphIcon(Glyph::Refresh), toQString(texts::kRefreshHint));
     bottomBar_->addSeparator();
-    QToolButton* guida =
-        addButton(bottomBar_, "guida", glyphIcon(0), texts::kHelpHint);
+    QToolButton* guida = addToolButton(bottomBar_, "guida", glyphIcon(Glyph::Help), toQString(texts::kHelpHint));
     bottomBar_->addSeparator();
     layout->addWidget(bottomBar_);
     connect(stampa, &QToolButton::clicked, this, guard(this, &TablesWindow::printWindow));
@@ -195,6 +183,6 @@ void TablesWindow::printWindow()
     }
 }
 
-void TablesWindow::showHelp() { shell().openHelp(texts::kTablesHelpContext); }
+void TablesWindow::showHelp() { shell().openHelp(HelpTopic::Tables); }
 
 } // namespace quivela::gui

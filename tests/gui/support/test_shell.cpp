@@ -49,6 +49,14 @@ QImage& TestShell::sharedBitmap(int index)
     return bitmaps_[index - 1];
 }
 
+Scene& TestShell::sharedScene(int index)
+{
+    if (index < 1 || index > 11) {
+        throw RangeError("shared image " + std::to_string(index));
+    }
+    return scenes_[index - 1];
+}
+
 void TestShell::openOrRaise(WindowKind kind)
 {
     opened.push_back(kind);

@@ -35,7 +35,8 @@ public:
              gui::AnswerOrder order = gui::AnswerOrder::OkNo) override;
     QPrinter& printer() override { return printer_; }
     QImage& sharedBitmap(int index) override;
-    void openHelp(int context) override { helpContexts.push_back(context); }
+    Scene& sharedScene(int index) override;
+    void openHelp(gui::HelpTopic topic) override { helpContexts.push_back(static_cast<int>(topic)); }
     void hideBackground() override { ++backgroundHidden; }
     void openOrRaise(WindowKind kind) override;
     QWidget* toolWindow(WindowKind kind) override;
@@ -53,6 +54,7 @@ private:
     Lab lab_;
     QPrinter printer_;
     QImage bitmaps_[11];
+    Scene scenes_[11];
     std::map<int, QPointer<QWidget>> windows_;
 };
 
