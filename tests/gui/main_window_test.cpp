@@ -226,7 +226,7 @@ void MainWindowTest::menuTreeWithHelpContextsAndGlyphs()
     auto window = runningMainWindow();
     const QStringList expected = QStringLiteral(
         "File1 0|[|PrinterSetup1 101|Stampaltreimpost 104|-N6|Stampa1 103 g1|-N1|Lingua1 0|[|Francese1 0 g14|"
-        "Inglese1 0 g15|Italiano1 0 g16|]|Salvadati1 105 g17|Caricadati1 106 g18|-N2|Uscita1 102|]|"
+        "Inglese1 0 g15|Italiano1 0 g16|]|Salvadati1 105 g17|Caricadati1 106 g18|importData 120|exportTables 121|-N2|Uscita1 102|]|"
         "dati1 0|tabelle 300|Simulazione1 800|"
         "grafici 0|[|Configurazione1 404|-N3|Spaziotempo1 401|-N4|Velocittempo2 402|-N5|Accelerazionetempo2 403|]|"
         "Conclusioni1 500|Guida2 600|"
@@ -253,6 +253,9 @@ void MainWindowTest::menuCaptionsInEveryLanguage_data()
     QTest::newRow("fr Finestre1") << "Francese1" << "Finestre1" << "F&enêtres" << "Fenêtres";
     QTest::newRow("fr KWHomepage1") << "Francese1" << "KWHomepage1" << "K&&W Accueil" << "K&W Accueil";
     QTest::newRow("fr Guida2") << "Francese1" << "Guida2" << "&Gui&de" << "Guide";
+    QTest::newRow("it exportTables") << "Italiano1" << "exportTables" << "Es&porta tabelle…" << "Esporta tabelle…";
+    QTest::newRow("fr importData") << "Francese1" << "importData" << "I&mporter des données…"
+                                   << "Importer des données…";
 }
 
 void MainWindowTest::menuCaptionsInEveryLanguage()

@@ -26,6 +26,8 @@ const TriText& bodyOf(ProblemKind kind)
     case ProblemKind::TooManyRows: return texts::kTooManyRows;
     case ProblemKind::TooFewRows: return texts::kTooFewRows;
     case ProblemKind::OutOfRange: return texts::kTimeTooFar;
+    case ProblemKind::PasteTooWide: return texts::kPasteTooWide;
+    case ProblemKind::PastePastLastRow: return texts::kPastePastLastRow;
     }
     return texts::kNoNumbers;
 }
@@ -49,7 +51,12 @@ std::string problemMessage(const ExchangeProblem& p, int language)
         fill(body, "%2", std::to_string(p.other));
         fill(body, "%3", std::to_string(p.count));
         break;
+    case ProblemKind::PasteTooWide:
+        fill(body, "%1", std::to_string(p.number));
+        fill(body, "%2", std::to_string(p.other));
+        break;
     case ProblemKind::TooManyRows:
+    case ProblemKind::PastePastLastRow:
         fill(body, "%1", std::to_string(p.count));
         fill(body, "%2", std::to_string(p.number));
         fill(body, "%3", std::to_string(p.other));

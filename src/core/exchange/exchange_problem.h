@@ -28,6 +28,9 @@ enum class ProblemKind {
     TooManyRows,    // count: rows the choice leaves; number: a step that fits; other: the data rows
     TooFewRows,     // count: rows the choice leaves
     OutOfRange,     // line, column: a time too far from the first to shift
+    // Pasting a block into a grid.
+    PasteTooWide,     // number: the block's columns; other: the grid's columns from the selected one
+    PastePastLastRow, // count: the block's rows; number: the selected row; other: the rows left
 };
 
 struct ExchangeProblem {

@@ -470,7 +470,7 @@ public:
     {
         auto n = number(row, column, shift);
         if (!n) {
-            return asWritten(cellAt(row, column));
+            return cellAsWritten(cellAt(row, column));
         }
         if (minus != nullptr) {
             const auto difference = subtract(*n, *minus);
@@ -491,17 +491,6 @@ public:
     const std::optional<ExchangeProblem>& problem() const { return problem_; }
 
 private:
-    // A text that is no number stays as written; cut to a cell, it must not
-    // turn into one ("123456789x" would read as 123456789).
-    static std::string asWritten(const std::string& cell)
-    {
-        const std::string cut = cutText(cell, kCellTextCapacity);
-        if (cut.size() < cell.size() && parseNumber(cut)) {
-            return cutText(cell, kCellTextCapacity - 1) + "…";
-        }
-        return cell;
-    }
-
     const DelimitedTable& table_;
     ImportReport& report_;
     std::optional<ExchangeProblem> problem_;
@@ -574,6 +563,15 @@ std::optional<LengthUnit> lengthUnitNamed(std::string_view name)
         }
     }
     return std::nullopt;
+}
+
+std::string cellAsWritten(const std::string& cell)
+{
+    const std::string cut = cutText(cell, kCellTextCapacity);
+    if (cut.size() < cell.size() && parseNumber(cut)) {
+        return cutText(cell, kCellTextCapacity - 1) + "…";
+    }
+    return cell;
 }
 
 ErrorSource errorSourceFromText(const DelimitedTable& table, std::string_view text)

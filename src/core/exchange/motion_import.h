@@ -99,6 +99,10 @@ struct ImportPreview {
     std::optional<ExchangeProblem> problem;
 };
 
+// A cell that is no number as the grid receives it: as written, and when cut
+// to a cell's 9 characters never turned into a number ("123456789x").
+std::string cellAsWritten(const std::string& cell);
+
 ImportPreview previewImport(const DelimitedTable& table, const ImportSettings& settings, int shownRows = 10);
 
 struct ImportReport {

@@ -51,6 +51,13 @@ inline constexpr TriText kTooFewRows{"%1 righe: un moto ne richiede almeno 3", "
 inline constexpr TriText kTimeTooFar{"questo tempo è troppo lontano dal primo per spostarlo",
                                      "this time lies too far from the first one to be shifted",
                                      "ce temps est trop éloigné du premier pour être décalé"};
+inline constexpr TriText kPasteTooWide{"il blocco incollato ha %1 colonne, ma da questa cella ce ne sono %2",
+                                       "the pasted block has %1 columns, but from this cell there are %2",
+                                       "le bloc collé a %1 colonnes, mais à partir de cette cellule il y en a %2"};
+inline constexpr TriText kPastePastLastRow{
+    "il blocco incollato ha %1 righe, ma dalla riga %2 ne restano %3 (un moto ne contiene al massimo 99)",
+    "the pasted block has %1 rows, but from row %2 only %3 are left (a motion holds at most 99)",
+    "le bloc collé a %1 lignes, mais à partir de la ligne %2 il en reste %3 (un mouvement en contient au plus 99)"};
 
 // ---- what was found in a file, for a preview
 inline constexpr std::array<TriText, 4> kSeparatorNames{{

@@ -13,7 +13,7 @@ struct MenuCaption {
 };
 
 // The 31 main-menu captions, in the order they are applied.
-inline constexpr std::array<MenuCaption, 31> kMenuCaptions{{
+inline constexpr std::array<MenuCaption, 33> kMenuCaptions{{
     {"File1", {"&Ambiente", "&File", "&Fichier"}},
     {"PrinterSetup1", {"&Stampante", "&Printer", "&Imprimante"}},
     {"Stampaltreimpost", {"&Dimensioni della stampa", "&Print size", "&Dimensions des impressions"}},
@@ -24,6 +24,8 @@ inline constexpr std::array<MenuCaption, 31> kMenuCaptions{{
     {"Italiano1", {"&I&taliana", "&Italian", "&Italienne"}},
     {"Salvadati1", {"&Salva il moto", "&Save the mouvement", "&Sauvegarder le mouvement"}},
     {"Caricadati1", {"&Carica un moto", "&Load a mouvement", "&Charger un mouvement"}},
+    {"importData", {"&Importa dati…", "&Import data…", "I&mporter des données…"}},
+    {"exportTables", {"Es&porta tabelle…", "&Export tables…", "&Exporter les tableaux…"}},
     {"Uscita1", {"&Esci", "E&xit", "&Quitter"}},
     {"dati1", {"&Immissione dati", "&Enter data", "&Entrer les données"}},
     {"tabelle", {"Tabelle", "&Tables", "&Tables"}},

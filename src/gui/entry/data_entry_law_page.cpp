@@ -72,6 +72,11 @@ void DataEntryWindow::changeUnits(int index)
         return;
     }
     pages_.si = index == 0;
+    applyUnits();
+}
+
+void DataEntryWindow::applyUnits()
+{
     lab().motion.setUnits(pages_.si);
     positionGrid_->setHorizontalHeaderItem(1, new QTableWidgetItem(QStringLiteral("      ") +
                                                                    toQString(lab().motion.lengthUnit)));

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "exchange/pasted_block.h"
 #include "gui/entry/entry_widgets.h"
 #include "texts/entry_texts.h"
 
@@ -154,6 +155,12 @@ QWidget* DataEntryWindow::buildDataPage()
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, guard(this, &DataEntryWindow::confirmManualData));
     helpButton(page, HelpTopic::ManualData, 506, 280);
+    for (auto [grid, what] : {std::pair{positionGrid_, Measured::positions}, std::pair{timeGrid_, Measured::times}}) {
+        connect(grid, &EntryGrid::blockPasted, this,
+                guard(this, [this, what = what](int column, int row, const QString& text) {
+                    pasteBlock(what, column, row, text);
+                }));
+    }
     return page;
 }
 
@@ -283,6 +290,45 @@ void DataEntryWindow::confirmationDone(const std::optional<Refusal>& refusal)
     positionGrid_->setBold(true);
     timeGrid_->setBold(true);
     showNewMotion(shell());
+}
+
+EntryPages DataEntryWindow::enteredPages()
+{
+    readPages();
+    return pages_;
+}
+
+void DataEntryWindow::showImportedPages(const EntryPages& pages)
+{
+    const bool unitsChanged = pages.si != pages_.si;
+    pages_ = pages;
+    if (unitsChanged) {
+        applyUnits();
+    }
+    takePastedChoices();
+    tabs_->setCurrentIndex(DataPage);
+    pageEnter(DataPage);
+}
+
+void DataEntryWindow::takePastedChoices()
+{
+    for (Measured what : {Measured::positions, Measured::times}) {
+        applyEnabling(what);
+    }
+    deltaT_->setEnabled(!pages_.variableIntervals);
+    deltaTButton_->setEnabled(!pages_.variableIntervals);
+    showPages();
+}
+
+void DataEntryWindow::pasteBlock(Measured what, int column, int row, const QString& text)
+{
+    readPages();
+    const auto pasted = exchange::pasteIntoPages(utf8(text), what, column, row, pages_);
+    if (!pasted) {
+        shell().showMessageFull(exchange::problemMessage(pasted.problem(), lab().language), "");
+        return;
+    }
+    takePastedChoices();
 }
 
 void DataEntryWindow::pageEnter(int page)

@@ -28,6 +28,12 @@ public:
     // The title bar's help button opens the topic of the page on show.
     std::optional<HelpTopic> titleBarHelp() const override;
 
+    // The pages as the window holds them now, typed texts included.
+    EntryPages enteredPages();
+    // Pages filled from outside (an import): the window shows them on the data
+    // page as if typed there, in the units they give; its OK confirms them.
+    void showImportedPages(const EntryPages& pages);
+
     static constexpr int kClientWidth = 607;
     static constexpr int kClientHeight = 378;
 
@@ -71,6 +77,11 @@ private:
     void errorModeClick(Measured what, int mode);
     void applyErrors(); // erroreClick
     void changeUnits(int index); // siChange
+    void applyUnits();
+    // Ctrl+V of a block of cells from a spreadsheet into a grid of the data page.
+    void pasteBlock(Measured what, int column, int row, const QString& text);
+    // The error modes and the interval mode the pages now hold, on the controls.
+    void takePastedChoices();
     void confirmTimeLaw(); // formulaClick
     void changeRowCount(int rows); // pnumdatiClick
     void applyIntervals(); // intervalliClick

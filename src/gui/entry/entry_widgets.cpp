@@ -2,6 +2,7 @@
 #include "gui/shell/qt_text.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -167,6 +168,47 @@ void EntryGrid::setCellText(int column, int row, const std::string& text)
     } else if (utf8(cell->text()) != text) {
         cell->setText(toQString(text));
     }
+}
+
+bool EntryGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool editing = QTableWidget::edit(index, trigger, event);
+    if (QWidget* editor = indexWidget(index)) {
+        editor->installEventFilter(this); // a second install only moves it first
+    }
+    return editing;
+}
+
+bool EntryGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && pasteBlock(static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+void EntryGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (!pasteBlock(event)) {
+        QTableWidget::keyPressEvent(event);
+    }
+}
+
+bool EntryGrid::pasteBlock(QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Paste) || currentRow() < 0 || currentColumn() < 0) {
+        return false;
+    }
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\t'))) {
+        return false;
+    }
+    // The open editor's text gives way to the block: it must not be written back over it.
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    emit blockPasted(currentColumn() + 1, currentRow() + 1, text);
+    return true;
 }
 
 void EntryGrid::setWideGridLines() { setItemDelegate(new WideGridLines(this)); }

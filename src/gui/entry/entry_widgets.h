@@ -57,6 +57,20 @@ public:
     void setBold(bool bold);
     // Grid lines two pixels wide instead of one.
     void setWideGridLines();
+
+signals:
+    // Ctrl+V with a block of cells (more than one line, or tabs) on the
+    // clipboard, at data column `column` and data row `row` of the current cell.
+    // A single text is pasted into the cell's editor as usual.
+    void blockPasted(int column, int row, const QString& text);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool pasteBlock(QKeyEvent* event);
 };
 
 std::string utf8(const QString& text);

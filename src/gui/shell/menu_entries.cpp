@@ -9,6 +9,7 @@
 
 #include "errors.h"
 #include "gui/entry/file_commands.h"
+#include "gui/exchange/exchange_commands.h"
 #include "gui/graphs/scale_dialog.h"
 #include "gui/help/info_commands.h"
 #include "gui/printing/print_size_dialog.h"
@@ -52,6 +53,8 @@ constexpr MenuEntry kMenu[] = {
     {Command, "Italiano1", "Lingua1", Topic::Contents, Glyph::ItalianFlag, &speak<Italian>},
     {Command, "Salvadati1", "File1", Topic::SaveMotion, Glyph::Save, [](MainWindow& w) { saveMotionCommand(w, &w); }},
     {Command, "Caricadati1", "File1", Topic::LoadMotion, Glyph::Load, [](MainWindow& w) { loadMotionCommand(w, &w); }},
+    {Command, "importData", "File1", Topic::ImportData, {}, [](MainWindow& w) { importDataCommand(w, &w); }},
+    {Command, "exportTables", "File1", Topic::ExportTables, {}, [](MainWindow& w) { exportTablesCommand(w, &w); }},
     {Separator, "N2", "File1", Topic::Contents, {}, nullptr},
     {Command, "Uscita1", "File1", Topic::Exit, {}, [](MainWindow& w) { w.close(); }},
 
