@@ -1,9 +1,12 @@
 // libFuzzer target for the headless tool's command line: one argument per line,
 // run through runCommandLine in the sandbox, which holds the three samples
-// (u.qvl, a.qvl, v.qvl), an entry file (e.json), a folder (d.qvl), a pipe
-// (p.qvl), a link loop (l.png) and a dangling link (g.png -> out/g.png).
+// (u.qvl, a.qvl, v.qvl), an entry file (e.json), a class made by `exercise`
+// (the folder c with its motion files, its key k.csv), a folder (d.qvl), a
+// pipe (p.qvl), a link loop (l.png) and a dangling link (g.png -> out/g.png).
+// A line "<<<" ends the arguments: what follows it is the standard input
+// (for `-` and `--key -`), which is empty otherwise.
 // Every '/' of an argument becomes '_', so no name reaches outside the sandbox;
-// standard input and output are /dev/null. The working folder is the sandbox:
+// the standard output is /dev/null. The working folder is the sandbox:
 // give the corpus folders and -artifact_prefix as absolute paths.
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,6 +23,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/cli.h"
@@ -37,9 +41,33 @@ constexpr std::size_t kMostArguments = 24;
 const char* const kEntry =
     R"({"positions": ["0", "1.1", "3.9", "9.2", "16", "24.8"], "positionAbsoluteError": "0.5"})";
 
+// The class of `exercise --count 3 --seed 1`, made once: each file's name and bytes.
+std::vector<std::pair<std::string, std::string>>& classFiles()
+{
+    static std::vector<std::pair<std::string, std::string>> files;
+    return files;
+}
+
+void makeClass()
+{
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string> args{"exercise", "--count", "3", "--seed", "1", "-o", "c", "--key", "k.csv"};
+    check(quivela::cli::runCommandLine(args, 1, in, out, err) == 0, "the class cannot be made");
+    for (const auto& entry : fs::directory_iterator("c")) {
+        classFiles().emplace_back(entry.path().string(), quivela::fuzz::fileContent(entry.path().string()));
+    }
+    classFiles().emplace_back("k.csv", quivela::fuzz::fileContent("k.csv"));
+}
+
 void layOutSandbox()
 {
     quivela::fuzz::emptySandbox();
+    fs::create_directory("c");
+    for (const auto& [name, bytes] : classFiles()) {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
     for (const char* name : {"uniform", "accelerated", "varied"}) {
         fs::copy_file(std::string(QUIVELA_SAMPLES_DIR) + "/" + name + ".qvl", std::string(1, name[0]) + ".qvl");
     }
@@ -63,6 +91,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     const int null = ::open("/dev/null", O_RDWR);
     check(null >= 0 && ::dup2(null, 0) == 0 && ::dup2(null, 1) == 1, "cannot put /dev/null on stdin and stdout");
     check(::chdir(quivela::fuzz::sandbox().c_str()) == 0, "cannot enter the sandbox");
+    makeClass();
     return 0;
 }
 
@@ -73,11 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> args;
     while (!input.empty() && args.size() < kMostArguments) {
         std::string arg = input.line();
+        if (arg == "<<<") {
+            break;
+        }
         std::replace(arg.begin(), arg.end(), '/', '_');
         args.push_back(std::move(arg));
     }
     layOutSandbox();
-    std::istringstream in;
+    std::istringstream in{std::string(input.rest())};
     std::ostringstream out;
     std::ostringstream err;
     const int status = quivela::cli::runCommandLine(args, localeLanguage, in, out, err);
@@ -87,5 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(fs::is_symlink(fs::symlink_status("l.png")) && fs::is_fifo(fs::symlink_status("p.qvl")) &&
               fs::is_directory(fs::symlink_status("d.qvl")),
           "a link, a pipe or a folder was replaced");
+    check(fs::is_directory(fs::symlink_status("c")), "the class folder was replaced");
     return 0;
 }

@@ -23,16 +23,6 @@ using fuzz::check;
 
 namespace {
 
-bool validUtf8(std::string_view text)
-{
-    try {
-        parseJson(jsonQuoted(text));
-        return true;
-    } catch (const UsageError&) {
-        return false;
-    }
-}
-
 // The entry file: one memory file for the whole campaign, named by its descriptor.
 const std::string& entryPath(std::string_view bytes)
 {
@@ -64,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (refusal) {
-        check(validUtf8(refusal->shownFirst()) && validUtf8(refusal->shownSecond()), "a refusal is not UTF-8");
+        check(fuzz::validUtf8(refusal->shownFirst()) && fuzz::validUtf8(refusal->shownSecond()), "a refusal is not UTF-8");
         return 0;
     }
     MotionRecord& motion = context->lab.motion;

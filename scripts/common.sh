@@ -8,7 +8,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
           fonts-dejavu-core xvfb xauth poppler-utils
-          librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev
+          librsvg2-bin desktop-file-utils appstream shared-mime-info dpkg-dev lintian
           clang libclang-rt-14-dev)
 
 ensure_packages() {

@@ -266,6 +266,17 @@ void ImportDialogTest::pastingABlockFillsTheGridDownward()
     QCOMPARE(shell.messages.size(), std::size_t{1});
     QCOMPARE(shell.messages.back().first, std::string("the pasted block has 2 columns, but from this cell there are 1"));
     QCOMPARE(cell(times, 2, 1), QString());
+
+    // The time law's grid takes no blocks: its editor pastes as usual.
+    auto* law = entry->findChild<QTableWidget*>("formgriglia");
+    tabs->setCurrentWidget(law->parentWidget());
+    law->setCurrentCell(0, 1);
+    editor = qobject_cast<QLineEdit*>(law->indexWidget(law->currentIndex()));
+    QVERIFY(editor != nullptr);
+    QGuiApplication::clipboard()->setText("2\n");
+    QTest::keySequence(editor, QKeySequence::Paste);
+    QVERIFY(editor->text().startsWith("2"));
+    QCOMPARE(shell.messages.size(), std::size_t{1});
 }
 
 void ImportDialogTest::exportWritesTheTablesOrSaysWhyNot()

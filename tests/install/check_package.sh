@@ -36,6 +36,10 @@ done
 control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
 [ "$control" = "control md5sums " ] || fail "control members are '$control', not control and md5sums"
 
+# Debian's own checks: no error, no warning. (What it only notes: the guide pages beside the program, where
+# it opens them, and words of the interface's texts it takes for misspellings.)
+lintian_out=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $lintian_out"
+
 dpkg-deb --extract "$deb" "$work/root"
 [ "$(ls "$work/root")" = usr ] || fail "files outside /usr: $(ls "$work/root")"
 check_tree "$work/root/usr"

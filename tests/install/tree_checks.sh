@@ -71,6 +71,11 @@ check_tree() {
   if ! out=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quivela" --help 2>&1); then
     fail "bin/quivela --help failed: $out"
   fi
+  if out=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quivela" --version 2>&1); then
+    [ "$out" = "quivela $VERSION" ] || fail "bin/quivela --version prints '$out', not 'quivela $VERSION'"
+  else
+    fail "bin/quivela --version failed: $out"
+  fi
   local sample="$SOURCE_DIR/samples/accelerated.qvl"
   if out=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quivela" --lang en tables "$sample" 2>&1); then
     [ "$out" = "$("$BUILT_PROGRAM" --lang en tables "$sample" 2>&1)" ] ||

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -196,7 +197,9 @@ void EntryGrid::keyPressEvent(QKeyEvent* event)
 
 bool EntryGrid::pasteBlock(QKeyEvent* event)
 {
-    if (!event->matches(QKeySequence::Paste) || currentRow() < 0 || currentColumn() < 0) {
+    // A grid that takes no blocks (the time law's) pastes as any text field does.
+    if (!event->matches(QKeySequence::Paste) || currentRow() < 0 || currentColumn() < 0 ||
+        !isSignalConnected(QMetaMethod::fromSignal(&EntryGrid::blockPasted))) {
         return false;
     }
     const QString text = QGuiApplication::clipboard()->text();
