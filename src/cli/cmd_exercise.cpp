@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <vector>
 #include <string>
 
@@ -10,7 +9,6 @@
 #include "cli/verdict_output.h"
 #include "exercises/exercise.h"
 #include "motion/manual_entry.h"
-#include "texts/exercise_texts.h"
 
 namespace quivela::cli {
 
@@ -62,12 +60,10 @@ std::optional<exercises::ValueRange> rangeOption(const CommandWords& words, cons
 
 std::uint64_t seedOption(const std::string& text)
 {
-    std::uint64_t seed = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-        throw UsageError("--seed must be a whole number from 0 to 18446744073709551615 (not '" + text + "')");
+    if (const auto seed = exercises::seedFromText(text)) {
+        return *seed;
     }
-    return seed;
+    throw UsageError("--seed must be a whole number from 0 to 18446744073709551615 (not '" + text + "')");
 }
 
 ExerciseKind kindOption(const std::optional<std::string>& kind)
@@ -196,20 +192,7 @@ int runExercise(CliContext& context, const CommandWords& words)
         context.out << "\n";
         return ExitDone;
     }
-    context.out << fillText(pick(texts::kExerciseWritten, language),
-                            {std::to_string(written.exercise.files.size()), target.folder, written.keyPath,
-                             std::to_string(settings.seed)})
-                << "\n";
-    std::string unlike;
-    std::size_t count = 0;
-    for (const exercises::ExerciseFile& file : written.exercise.files) {
-        if (!file.verdict.classified || file.verdict.kind != file.law.kind) {
-            unlike.append(count++ == 0 ? "" : ", ").append(file.name);
-        }
-    }
-    if (count > 0) {
-        context.out << fillText(pick(texts::kNotClassifiedAsLaw, language), {std::to_string(count), unlike}) << "\n";
-    }
+    context.out << exercises::writtenSummary(written, target.folder, language) << "\n";
     return ExitDone;
 }
 

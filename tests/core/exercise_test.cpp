@@ -371,6 +371,28 @@ TEST(ExerciseFolder, AnEarlierExerciseIsNeverWrittenOverUnasked)
     fs::remove_all(otherFolder);
 }
 
+TEST(ExerciseFolder, AChooserAsksForAnEmptyFolderAndAnythingInOneIsRefused)
+{
+    const fs::path folder = freshFolder("chosen");
+    fs::create_directories(folder);
+    ExerciseTarget target = into(folder);
+    target.emptyFolderOnly = true;
+    ASSERT_FALSE(writeExercise(settingsFor(ExerciseKind::mixed, 2, 1), target, English).problem);
+
+    const fs::path other = freshFolder("other-work");
+    fs::create_directories(other / "lessons");
+    target = into(other, {}, true); // written over or not, other work is never mixed in
+    target.emptyFolderOnly = true;
+    const WrittenExercise refused = writeExercise(settingsFor(ExerciseKind::mixed, 2, 1), target, French);
+    ASSERT_TRUE(refused.problem);
+    EXPECT_EQ(refused.problem->setting, Setting::folder);
+    EXPECT_EQ(refused.problem->message, "le dossier " + other.string() +
+                                            " n'est pas vide : choisir un dossier vide ou en créer un nouveau");
+    EXPECT_FALSE(fs::exists(other / "student-01.qvl"));
+    fs::remove_all(folder);
+    fs::remove_all(other);
+}
+
 TEST(ExerciseFolder, AFolderThatCannotBeUsedIsNamedWithItsCause)
 {
     const fs::path base = freshFolder("bad");

@@ -226,7 +226,7 @@ void MainWindowTest::menuTreeWithHelpContextsAndGlyphs()
     auto window = runningMainWindow();
     const QStringList expected = QStringLiteral(
         "File1 0|[|PrinterSetup1 101|Stampaltreimpost 104|-N6|Stampa1 103 g1|-N1|Lingua1 0|[|Francese1 0 g14|"
-        "Inglese1 0 g15|Italiano1 0 g16|]|Salvadati1 105 g17|Caricadati1 106 g18|importData 120|exportTables 121|-N2|Uscita1 102|]|"
+        "Inglese1 0 g15|Italiano1 0 g16|]|Salvadati1 105 g17|Caricadati1 106 g18|importData 120|exportTables 121|classExercises 110|-N2|Uscita1 102|]|"
         "dati1 0|tabelle 300|Simulazione1 800|"
         "grafici 0|[|Configurazione1 404|-N3|Spaziotempo1 401|-N4|Velocittempo2 402|-N5|Accelerazionetempo2 403|]|"
         "Conclusioni1 500|Guida2 600|"

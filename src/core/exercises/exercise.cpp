@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -498,6 +499,17 @@ std::uint64_t freshSeed()
     return 1 + (static_cast<std::uint64_t>(device()) << 32 | device()) % 999999999;
 }
 
+std::optional<std::uint64_t> seedFromText(std::string_view typed)
+{
+    std::uint64_t seed = 0;
+    const char* end = typed.data() + typed.size();
+    const auto result = std::from_chars(typed.data(), end, seed);
+    if (typed.empty() || result.ec != std::errc() || result.ptr != end) {
+        return std::nullopt;
+    }
+    return seed;
+}
+
 std::optional<ValueRange> defaultRange(Setting setting, MotionKind kind)
 {
     if (!kindHas(kind, setting)) {
@@ -586,6 +598,11 @@ WrittenExercise writeExercise(const ExerciseSettings& settings, const ExerciseTa
     if (::access(target.folder.c_str(), W_OK | X_OK) != 0) {
         return unusable(files::causeText(files::causeOfError(errno, target.folder), language));
     }
+    std::error_code unread;
+    if (target.emptyFolderOnly && !std::filesystem::is_empty(folder, unread)) {
+        return unread ? unusable(files::causeText(files::causeOfError(unread.value(), target.folder), language))
+                      : refuse(texts::kFolderNotEmpty, {target.folder});
+    }
     if (!target.force) {
         const ListedFiles there = motionFilesIn(target.folder, language);
         if (!there.paths.empty()) {
@@ -614,6 +631,26 @@ WrittenExercise writeExercise(const ExerciseSettings& settings, const ExerciseTa
         }
     }
     return written;
+}
+
+std::string writtenSummary(const WrittenExercise& written, const std::string& folder, int language)
+{
+    const Exercise& exercise = written.exercise;
+    std::string summary = fillText(pick(texts::kExerciseWritten, language),
+                                   {std::to_string(exercise.files.size()), folder, written.keyPath,
+                                    std::to_string(exercise.settings.seed)});
+    std::string unlike;
+    std::size_t count = 0;
+    for (const ExerciseFile& file : exercise.files) {
+        if (!file.verdict.classified || file.verdict.kind != file.law.kind) {
+            unlike.append(count++ == 0 ? "" : ", ").append(file.name);
+        }
+    }
+    if (count > 0) {
+        summary.append("\n").append(
+            fillText(pick(texts::kNotClassifiedAsLaw, language), {std::to_string(count), unlike}));
+    }
+    return summary;
 }
 
 } // namespace quivela::exercises

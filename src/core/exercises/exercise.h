@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exercises/grading.h"
@@ -55,6 +56,9 @@ struct ExerciseSettings {
 // A seed for a new exercise, another at each call: 1 to 999,999,999, short
 // enough to be typed again.
 std::uint64_t freshSeed();
+
+// A seed as typed: a whole number from 0 to 2^64 - 1, digits only.
+std::optional<std::uint64_t> seedFromText(std::string_view typed);
 
 // The range a setting takes for a kind when none is given; nothing for a
 // value the kind's law does not have.
@@ -106,6 +110,9 @@ struct ExerciseTarget {
     bool force = false;
     // Without it the key is only made (the caller writes it elsewhere).
     bool writeKey = true;
+    // Refuse a folder that holds anything at all: a folder picked in a
+    // chooser may be one full of other work, which the files would be mixed into.
+    bool emptyFolderOnly = false;
 };
 
 struct WrittenExercise {
@@ -118,5 +125,10 @@ struct WrittenExercise {
 // settings, makes the exercise, checks the folder and writes the files and
 // the key through the whole-file writer.
 WrittenExercise writeExercise(const ExerciseSettings& settings, const ExerciseTarget& target, int language);
+
+// What was written, for the teacher: how many files, where, the key and the
+// seed, then the files whose motion is not classified as its law, if any
+// (one line each, no line break at the end).
+std::string writtenSummary(const WrittenExercise& written, const std::string& folder, int language);
 
 } // namespace quivela::exercises

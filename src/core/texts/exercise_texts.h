@@ -72,6 +72,10 @@ inline constexpr TriText kFolderHoldsMotions{
     "la cartella %1 contiene già %2 (%3 file di moti in tutto): scegliere un'altra cartella o scriverci sopra",
     "the folder %1 already holds %2 (%3 motion files in all): choose another folder or write over them",
     "le dossier %1 contient déjà %2 (%3 fichiers de mouvement en tout) : choisir un autre dossier ou les écraser"};
+inline constexpr TriText kFolderNotEmpty{
+    "la cartella %1 non è vuota: scegliere una cartella vuota o crearne una nuova",
+    "the folder %1 is not empty: choose an empty folder or make a new one",
+    "le dossier %1 n'est pas vide : choisir un dossier vide ou en créer un nouveau"};
 inline constexpr TriText kKeyExists{"la chiave %1 esiste già: sceglierne un'altra o scriverci sopra",
                                     "the key %1 already exists: choose another or write over it",
                                     "la clé %1 existe déjà : en choisir une autre ou l'écraser"};
@@ -82,6 +86,41 @@ inline constexpr TriText kExerciseWritten{"%1 file di moti scritti in %2, la chi
 inline constexpr TriText kNotClassifiedAsLaw{"%1 moti non sono classificati come la loro legge: %2",
                                              "%1 motions are not classified as their law: %2",
                                              "%1 mouvements ne sont pas classés comme leur loi : %2"};
+
+// ---- File → Class exercises…
+inline constexpr TriText kExercisesTitle{"Esercizi per la classe", "Class exercises", "Exercices pour la classe"};
+inline constexpr TriText kExerciseSeed{"seme", "seed", "graine"};
+inline constexpr TriText kExerciseKindLabel{"tipo di moto", "kind of motion", "type de mouvement"};
+inline constexpr TriText kExerciseKindMixed{"misto (estratto per ogni file)", "mixed (drawn for each file)",
+                                            "mixte (tiré pour chaque fichier)"};
+inline constexpr TriText kExerciseKindUniform{"uniforme", "uniform", "uniforme"};
+inline constexpr TriText kExerciseKindAccelerated{"uniformemente accelerato", "uniformly accelerated",
+                                                  "uniformément accéléré"};
+inline constexpr TriText kExerciseKindVaried{"vario", "varied", "varié"};
+inline constexpr TriText kExerciseRangeTo{"a", "to", "à"};
+inline constexpr TriText kExerciseRangeHint{
+    "Un valore solo: tutti i moti lo hanno. Campi vuoti: l'intervallo proprio del tipo di moto.",
+    "One value alone: every motion has it. Empty fields: the kind's own range.",
+    "Une seule valeur : tous les mouvements l'ont. Champs vides : l'intervalle propre au type."};
+inline constexpr TriText kExerciseByKind{"secondo il tipo", "by kind", "selon le type"};
+inline constexpr TriText kExerciseUnits{"unità", "units", "unités"};
+inline constexpr TriText kExerciseUnitsCgs{"cgs (cm, s)", "cgs (cm, s)", "cgs (cm, s)"};
+inline constexpr TriText kExerciseUnitsSi{"SI (m, s)", "SI (m, s)", "SI (m, s)"};
+inline constexpr TriText kExerciseNewSeed{"&Nuovo", "&New", "&Nouvelle"};
+inline constexpr TriText kExerciseAccept{"Rispondere OK alle domande sui punti fuori dalle fasce",
+                                         "Answer OK to the questions about points outside the bands",
+                                         "Répondre OK aux questions sur les points hors des bandes"};
+inline constexpr TriText kExerciseChooseFolder{"&Scegli…", "&Choose…", "&Choisir…"};
+inline constexpr TriText kExerciseFolderTitle{"Cartella dei file degli studenti", "Folder of the students' files",
+                                              "Dossier des fichiers des élèves"};
+inline constexpr TriText kExerciseWrite{"&Scrivi i file", "&Write the files", "&Écrire les fichiers"};
+inline constexpr TriText kExerciseCancel{"&Annulla", "&Cancel", "&Annuler"};
+inline constexpr TriText kExerciseHelp{"&Aiuto", "&Help", "&Aide"};
+inline constexpr TriText kNoFolderChosen{"scegliere la cartella dei file", "choose the folder of the files",
+                                         "choisir le dossier des fichiers"};
+inline constexpr TriText kSeedOutside{"%1: «%2» non è un numero intero tra 0 e 18446744073709551615",
+                                      "%1: “%2” is not a whole number from 0 to 18446744073709551615",
+                                      "%1 : « %2 » n'est pas un nombre entier entre 0 et 18446744073709551615"};
 
 // ---- grading
 inline constexpr TriText kNoMotionFiles{"la cartella %1 non contiene file di moti (*.qvl)",

@@ -12,8 +12,8 @@ struct MenuCaption {
     TriText caption;
 };
 
-// The 31 main-menu captions, in the order they are applied.
-inline constexpr std::array<MenuCaption, 33> kMenuCaptions{{
+// The 34 main-menu captions, in the order they are applied.
+inline constexpr std::array<MenuCaption, 34> kMenuCaptions{{
     {"File1", {"&Ambiente", "&File", "&Fichier"}},
     {"PrinterSetup1", {"&Stampante", "&Printer", "&Imprimante"}},
     {"Stampaltreimpost", {"&Dimensioni della stampa", "&Print size", "&Dimensions des impressions"}},
@@ -26,6 +26,7 @@ inline constexpr std::array<MenuCaption, 33> kMenuCaptions{{
     {"Caricadati1", {"&Carica un moto", "&Load a mouvement", "&Charger un mouvement"}},
     {"importData", {"&Importa dati…", "&Import data…", "I&mporter des données…"}},
     {"exportTables", {"Es&porta tabelle…", "&Export tables…", "&Exporter les tableaux…"}},
+    {"classExercises", {"Ese&rcizi per la classe…", "&Class exercises…", "E&xercices pour la classe…"}},
     {"Uscita1", {"&Esci", "E&xit", "&Quitter"}},
     {"dati1", {"&Immissione dati", "&Enter data", "&Entrer les données"}},
     {"tabelle", {"Tabelle", "&Tables", "&Tables"}},

@@ -10,6 +10,7 @@
 #include "errors.h"
 #include "gui/entry/file_commands.h"
 #include "gui/exchange/exchange_commands.h"
+#include "gui/exercises/exercises_dialog.h"
 #include "gui/graphs/scale_dialog.h"
 #include "gui/help/info_commands.h"
 #include "gui/printing/print_size_dialog.h"
@@ -55,6 +56,7 @@ constexpr MenuEntry kMenu[] = {
     {Command, "Caricadati1", "File1", Topic::LoadMotion, Glyph::Load, [](MainWindow& w) { loadMotionCommand(w, &w); }},
     {Command, "importData", "File1", Topic::ImportData, {}, [](MainWindow& w) { importDataCommand(w, &w); }},
     {Command, "exportTables", "File1", Topic::ExportTables, {}, [](MainWindow& w) { exportTablesCommand(w, &w); }},
+    {Command, "classExercises", "File1", Topic::ClassExercises, {}, [](MainWindow& w) { runExercisesDialog(w, &w); }},
     {Separator, "N2", "File1", Topic::Contents, {}, nullptr},
     {Command, "Uscita1", "File1", Topic::Exit, {}, [](MainWindow& w) { w.close(); }},
 
