@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "motion/derived.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
 #include "motion/worst_lines.h"
 
@@ -25,7 +25,7 @@ void BM_DerivedQuantities99Rows(benchmark::State& state)
     }
     for (auto _ : state) {
         quivela::MotionRecord record = base;
-        quivela::computeDerivedQuantities(record);
+        quivela::acceptTypedMotion(record);
         benchmark::DoNotOptimize(record.positionParabolaFit);
     }
 }

@@ -33,8 +33,8 @@ void BM_AnimationStep(benchmark::State& state)
     QImage window = render::makeImage(width, height);
     auto restart = [&] {
         QPainter painter(&picture);
-        render::replay(rail.aggiornaClick(width, height, measure, record), painter, Target::Working);
-        rail.partenzaClick();
+        render::replay(rail.resetRun(width, height, measure, record), painter, Target::Working);
+        rail.startRun();
     };
     restart();
     for (auto _ : state) {

@@ -173,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkImported(pages, imported.value(), preview);
     lab->motion.setUnits(pages.si);
-    if (const auto refusal = datiClick(pages, lab->motion, language)) {
+    if (const auto refusal = confirmManualData(pages, lab->motion, language)) {
         check(fuzz::validUtf8(refusal->shownFirst()) && fuzz::validUtf8(refusal->shownSecond()),
               "a refusal is not UTF-8");
         return 0;

@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     MotionRecord& motion = context->lab.motion;
-    motion.takeSourceRowCount();
-    check(motion.dataConfirmed && motion.rowCount >= 3 && motion.rowCount <= 99, "a confirmed motion out of range");
+    const int rows = motion.sourceRowCount();
+    check(motion.dataConfirmed && rows >= 3 && rows <= 99, "a confirmed motion out of range");
     // What the tool prints for a confirmed motion reads back as JSON.
     std::ostringstream printed;
     JsonWriter json(printed);

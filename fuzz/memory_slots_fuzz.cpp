@@ -56,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 4:
             pages.variableIntervals = (op & 0x20) != 0;
             pages.deltaTField = input.line();
-            intervalliClick(pages, motion, language);
+            applyTimeIntervals(pages, motion, language);
             break;
         case 5:
-            if (!datiClick(pages, motion, language)) {
+            if (!confirmManualData(pages, motion, language)) {
                 checkConfirmed(motion);
             }
             break;
@@ -87,7 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(motion.memoryListText == memoryListText(motion), "the slot list does not show the slots");
     }
     if (motion.dataConfirmed) {
-        motion.takeSourceRowCount();
         fuzz::showEverywhere(*lab, input.byte());
     }
     return 0;

@@ -40,7 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(files::decodeMotionFile(again).rows == decoded.rows, "a saved file reads back otherwise");
 
     // As the headless tool shows a loaded file; the last byte picks the options.
-    motion.takeSourceRowCount();
     fuzz::showEverywhere(*lab, size > 0 ? data[size - 1] : 0);
     return 0;
 }

@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t click = input.byte();
         const int step = (click & 1) != 0 ? 1 : -1;
         switch (click / 2 % 3) {
-        case 0: rail.pvdueClick(step); break;
-        case 1: rail.padueClick(step); break;
-        default: rail.psdueClick(step); break;
+        case 0: rail.stepVelocity(step); break;
+        case 1: rail.stepAcceleration(step); break;
+        default: rail.stepStartPosition(step); break;
         }
     }
     check(rail.velocitySpinner().position >= rail.velocitySpinner().minimum &&
@@ -41,20 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               rail.accelerationSpinner().position >= rail.accelerationSpinner().minimum &&
               rail.accelerationSpinner().position <= rail.accelerationSpinner().maximum,
           "a spinner beyond its range");
-    fuzz::checkScene(rail.aggiornaClick(clientWidth, clientHeight, measure, motion));
-    rail.partenzaClick();
+    fuzz::checkScene(rail.resetRun(clientWidth, clientHeight, measure, motion));
+    rail.startRun();
     // Step by step with pauses for a while, then to the end at once.
     const std::uint8_t pauses = input.byte();
     simulation::StepEvent event;
     for (int tick = 0; tick < 2000 && event.kind != simulation::StepKind::Ended; ++tick) {
         if (tick % 97 == 0 && (pauses >> (tick / 97 % 8) & 1) != 0) {
-            rail.pausClick();
+            rail.togglePause();
         }
         event = rail.advance(clientWidth, motion);
         fuzz::checkScene(rail.stepPicture(event, clientWidth, clientHeight, measure).scene);
     }
     if (rail.paused()) {
-        rail.pausClick();
+        rail.togglePause();
     }
     if (event.kind != simulation::StepKind::Ended) {
         event = simulation::runToEnd(rail, clientWidth, motion);
@@ -65,9 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(event.positions < simulation::kMinRecordedPositions, "a run of four positions or more not recorded");
         return 0;
     }
-    motion.takeSourceRowCount();
-    check(motion.rowCount == event.positions, "the record holds another number of positions");
-    for (int row = 1; row <= motion.rowCount; ++row) {
+    check(motion.sourceRowCount() == event.positions, "the record holds another number of positions");
+    for (int row = 1; row <= motion.sourceRowCount(); ++row) {
         for (int c = 1; c <= kMotionColumns; ++c) {
             check(std::isfinite(motion.value(static_cast<MotionColumn>(c), row)), "a recorded value is not finite");
         }

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         value = input.line();
     }
     const std::string before = files::encodeMotionFile(motion, kMotionRows);
-    if (formulaClick(pages, motion, pick % 3)) {
+    if (confirmTimeLaw(pages, motion, pick % 3)) {
         check(!motion.dataConfirmed, "a refused law left the motion confirmed");
         check(files::encodeMotionFile(motion, kMotionRows) == before, "a refused law changed the motion table");
         return 0;
@@ -41,7 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(std::isfinite(motion.value(static_cast<MotionColumn>(c), row)), "a law value is not finite");
         }
     }
-    motion.takeSourceRowCount();
     fuzz::showEverywhere(*lab, pick);
     return 0;
 }

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 
 #include "lab.h"
-#include "motion/derived.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
 
 namespace quivela::bench {
@@ -26,8 +26,7 @@ inline Lab measuredAcceleratedLab()
         m.setCell(MotionColumn::time, i, formatNumber(t), static_cast<float>(t));
         m.setCell(MotionColumn::timeError, i, errorText(0.1), 0.1F);
     }
-    computeDerivedQuantities(m);
-    m.dataConfirmed = true;
+    acceptTypedMotion(m);
     return lab;
 }
 

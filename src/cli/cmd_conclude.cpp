@@ -78,7 +78,7 @@ CommandSyntax concludeSyntax()
 
 int runConclude(CliContext& context, const CommandWords& words)
 {
-    const bool accept = words.value("--accept") == "yes";
+    const bool accept = acceptAnswer(words);
     if (const auto refusal = loadMotionOrEntry(context, words.arguments.front(), words)) {
         return printRefusal(context, *refusal);
     }

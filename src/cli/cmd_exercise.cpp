@@ -160,7 +160,7 @@ int runExercise(CliContext& context, const CommandWords& words)
     settings.si = siUnits(words);
     const std::optional<std::string> seed = words.value("--seed");
     settings.seed = seed ? seedOption(*seed) : exercises::freshSeed();
-    settings.accept = words.value("--accept") == "yes";
+    settings.accept = acceptAnswer(words);
 
     exercises::ExerciseTarget target;
     target.folder = words.required("-o");

@@ -49,7 +49,7 @@ int runExport(CliContext& context, const CommandWords& words)
         return ExitDone;
     }
     const std::string format = options.format == exchange::ExportFormat::tsv ? "tsv" : "csv";
-    const int rows = context.lab.motion.rowCount;
+    const int rows = context.lab.motion.sourceRowCount();
     if (context.json) {
         JsonWriter json(context.out);
         json.beginResult().key("export").beginObject();

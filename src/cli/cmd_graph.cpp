@@ -64,16 +64,9 @@ GraphOptions parseOptions(const CommandWords& words)
     options.format = *render::pictureFormat(outputFormat(words, options.output, {"png", "svg", "pdf"}));
     // A PDF is a page to print: black on white, as the report's.
     options.palette = options.format == render::PictureFormat::pdf ? render::Palette::print : chosenPalette(words);
-    if (const auto value = words.value("--size")) {
-        const auto size = parsePair(*value, 'x');
-        if (!size || size->first < 1 || size->second < 1 || size->first > kLargestSide ||
-            size->second > kLargestSide) {
-            throw UsageError("--size wants WxH with each side from 1 to " + std::to_string(kLargestSide) +
-                             ", e.g. 542x354 (got '" + *value + "')");
-        }
-        options.view.width = size->first;
-        options.view.height = size->second;
-    }
+    const PixelSize size = sizeOption(words, {options.view.width, options.view.height}, kLargestSide);
+    options.view.width = size.width;
+    options.view.height = size.height;
     for (const std::string& fit : words.values("--fit")) {
         (fit == "parabola" ? options.view.parabola : options.view.line) = true;
     }

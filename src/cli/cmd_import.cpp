@@ -253,7 +253,7 @@ int runImport(CliContext& context, const CommandWords& words)
     }
     const ImportPreview preview = exchange::previewImport(table.value(), settings, 0);
     record.setUnits(pages.si);
-    if (const auto refusal = datiClick(pages, record, language)) {
+    if (const auto refusal = confirmManualData(pages, record, language)) {
         // The refusal names a row of the grid; the file's line is where to mend it.
         if (refusal->row >= 1 && static_cast<std::size_t>(refusal->row) <= imported.sourceLines.size()) {
             const auto line = imported.sourceLines[static_cast<std::size_t>(refusal->row - 1)];
@@ -274,7 +274,6 @@ int runImport(CliContext& context, const CommandWords& words)
         saveMotionTo(context, *out);
     }
     if (context.json) {
-        record.takeSourceRowCount();
         JsonWriter json(context.out);
         json.beginResult().key("import");
         writeImportJson(json, preview, imported);

@@ -43,15 +43,10 @@ ReportOptions parseReportOptions(const CommandWords& words)
     report.input = words.arguments[0];
     report.output = words.required("-o");
     report.format = outputFormat(words, report.output, {"png", "pdf"}) == "png" ? Format::png : Format::pdf;
-    if (const auto size = words.value("--size")) {
-        const auto x = size->find('x');
-        if (x == std::string::npos) {
-            throw UsageError("--size wants WxH, e.g. 523x367 (got '" + *size + "')");
-        }
-        report.width = wholeNumber(size->substr(0, x), 1, kLargestSide, "--size width");
-        report.height = wholeNumber(size->substr(x + 1), 1, kLargestSide, "--size height");
-    }
-    report.accept = words.value("--accept") == "yes";
+    const PixelSize size = sizeOption(words, {report.width, report.height}, kLargestSide);
+    report.width = size.width;
+    report.height = size.height;
+    report.accept = acceptAnswer(words);
     report.palette = report.format == Format::pdf ? render::Palette::print : chosenPalette(words);
     const auto paper = words.value("--paper");
     const auto title = words.value("--title");

@@ -29,7 +29,7 @@ int runTimeLaw(CliContext& context, const CommandWords& words)
         pages.si = siUnits(words);
         record.setUnits(pages.si);
     }
-    if (const auto refusal = formulaClick(pages, record, context.lab.language)) {
+    if (const auto refusal = confirmTimeLaw(pages, record, context.lab.language)) {
         return printRefusal(context, *refusal);
     }
     if (const auto out = words.value("-o")) {

@@ -69,6 +69,23 @@ std::string outputFormat(const CommandWords& words, const std::string& name, con
     return extension;
 }
 
+PixelSize sizeOption(const CommandWords& words, PixelSize fallback, int largest)
+{
+    const std::optional<std::string> size = words.value("--size");
+    if (!size) {
+        return fallback;
+    }
+    const std::size_t x = size->find('x');
+    if (x == std::string::npos) {
+        throw UsageError("--size wants WxH, e.g. " + std::to_string(fallback.width) + "x" +
+                         std::to_string(fallback.height) + " (got '" + *size + "')");
+    }
+    return {wholeNumber(size->substr(0, x), 1, largest, "--size width"),
+            wholeNumber(size->substr(x + 1), 1, largest, "--size height")};
+}
+
+bool acceptAnswer(const CommandWords& words) { return words.value("--accept") == "yes"; }
+
 bool siUnits(const CommandWords& words) { return words.value("--units") == "si"; }
 
 } // namespace quivela::cli

@@ -26,6 +26,17 @@ CommandSyntax& acceptOption(CommandSyntax& syntax);
 // An extension not in `formats`, or one --format contradicts, is UsageError.
 std::string outputFormat(const CommandWords& words, const std::string& name, const std::vector<std::string>& formats);
 
+// --size WxH: the size it gives, each side a whole number from 1 to
+// `largest`, or `fallback` when it is not given; UsageError otherwise.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+PixelSize sizeOption(const CommandWords& words, PixelSize fallback, int largest);
+
+// The answer --accept gives to the conclusions' questions (no when not given).
+bool acceptAnswer(const CommandWords& words);
+
 // The units --units asks for (true: SI), cgs when it is not given.
 bool siUnits(const CommandWords& words);
 

@@ -204,12 +204,12 @@ std::optional<Refusal> confirmEntryText(CliContext& context, const std::string& 
     }
     // A bad interval is the first message the student sees; it only refuses the
     // motion when the times come from it.
-    if (auto refusal = intervalliClick(pages, record, lab.language); refusal && !times) {
+    if (auto refusal = applyTimeIntervals(pages, record, lab.language); refusal && !times) {
         return refusal;
     }
     typeInto(pages.timeText, times);
     typeInto(pages.timeErrorText, entry.list("timeErrors"));
-    return datiClick(pages, record, lab.language);
+    return confirmManualData(pages, record, lab.language);
 }
 
 int printRefusal(CliContext& context, const Refusal& refusal)
@@ -231,8 +231,7 @@ int printRefusal(CliContext& context, const Refusal& refusal)
 
 int printMotion(CliContext& context)
 {
-    MotionRecord& motion = context.lab.motion;
-    motion.takeSourceRowCount();
+    const MotionRecord& motion = context.lab.motion;
     if (context.json) {
         JsonWriter json(context.out);
         json.beginResult().key("motion");
@@ -247,9 +246,8 @@ int printMotion(CliContext& context)
 
 void saveMotionTo(CliContext& context, const std::string& path)
 {
-    MotionRecord& motion = context.lab.motion;
-    motion.takeSourceRowCount();
-    writeOutput(context, path, files::encodeMotionFile(motion, motion.rowCount), texts::kCannotSaveFile);
+    const MotionRecord& motion = context.lab.motion;
+    writeOutput(context, path, files::encodeMotionFile(motion, motion.sourceRowCount()), texts::kCannotSaveFile);
 }
 
 } // namespace quivela::cli

@@ -30,16 +30,11 @@ void applyMotion(CliContext& context, const std::string& path, const files::File
             files::loadFailureMessage(shownName(context, path), status, context.lab.language);
         throw UsageError(lines.first + text(texts::kCauseSeparator, context.lab.language) + lines.second);
     }
-    context.lab.motion.takeSourceRowCount();
 }
 
 std::optional<Refusal> applyEntries(CliContext& context, const std::string& path, std::string_view bytes)
 {
-    auto refusal = confirmEntryText(context, path, bytes);
-    if (!refusal) {
-        context.lab.motion.takeSourceRowCount();
-    }
-    return refusal;
+    return confirmEntryText(context, path, bytes);
 }
 
 } // namespace

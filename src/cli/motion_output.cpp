@@ -8,6 +8,7 @@
 #include "cli/printable.h"
 #include "graphs/fit_analysis.h"
 #include "motion/numbers.h"
+#include "motion/quantities.h"
 #include "motion/worst_lines.h"
 #include "texts/command_line_texts.h"
 
@@ -38,7 +39,7 @@ constexpr std::array<ColumnName, 12> kColumns{{
 
 int filledRows(const MotionRecord& motion, int shortBy)
 {
-    return std::clamp(static_cast<int>(motion.rowCount) - shortBy, 0, kMotionRows);
+    return std::clamp(motion.sourceRowCount() - shortBy, 0, kMotionRows);
 }
 
 JsonWriter& valueOrNull(JsonWriter& json, const std::optional<float>& value)
@@ -90,7 +91,7 @@ void writeWorstLines(JsonWriter& json, const WorstLines& lines)
 
 std::size_t sourceIndex(const MotionRecord& motion)
 {
-    return motion.sourceFile ? 3 : motion.sourceSimulation ? 2 : motion.sourceTimeLaw ? 1 : 0;
+    return static_cast<std::size_t>(motion.source());
 }
 
 const char* motionSource(const MotionRecord& motion)
@@ -102,7 +103,7 @@ const char* motionSource(const MotionRecord& motion)
 void writeMotionJson(JsonWriter& json, const MotionRecord& m)
 {
     json.beginObject();
-    json.key("rowCount").value(static_cast<int>(m.rowCount));
+    json.key("rowCount").value(m.sourceRowCount());
     json.key("source").value(motionSource(m));
     json.key("dataConfirmed").value(m.dataConfirmed);
     json.key("accelerationsNonZero").value(m.accelerationsNonZero);
@@ -173,22 +174,6 @@ void writeMotionJson(JsonWriter& json, const MotionRecord& m)
 
 void printMotionText(std::ostream& out, const MotionRecord& m, int language)
 {
-    struct Table {
-        MotionColumn value;
-        MotionColumn error;
-        MotionColumn time;
-        MotionColumn timeError;
-        std::string unit;
-        int shortBy;
-    };
-    const std::array<Table, 3> tables{{
-        {MotionColumn::position, MotionColumn::positionError, MotionColumn::time, MotionColumn::timeError,
-         m.lengthUnit, 0},
-        {MotionColumn::velocity, MotionColumn::velocityError, MotionColumn::velocityTime,
-         MotionColumn::velocityTimeError, m.velocityUnit, 1},
-        {MotionColumn::acceleration, MotionColumn::accelerationError, MotionColumn::accelerationTime,
-         MotionColumn::accelerationTimeError, m.accelerationUnit, 2},
-    }};
     auto padded = [](const std::string& text, std::ptrdiff_t width) {
         const auto used = static_cast<std::ptrdiff_t>(charCount(text));
         return text + std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(1, width - used)), ' ');
@@ -200,17 +185,18 @@ void printMotionText(std::ostream& out, const MotionRecord& m, int language)
     std::string heading = text(texts::kShowHeading, language);
     const std::string sourceName = text(texts::kShowSources[sourceIndex(m)], language);
     const std::string confirmed = text(m.dataConfirmed ? texts::kShowConfirmed : texts::kShowNotConfirmed, language);
-    for (const std::string& part : {std::to_string(static_cast<int>(m.rowCount)), sourceName, confirmed}) {
+    for (const std::string& part : {std::to_string(m.sourceRowCount()), sourceName, confirmed}) {
         heading.replace(heading.find('%'), 2, part);
     }
     out << heading << "\n";
-    for (std::size_t t = 0; t < tables.size(); ++t) {
-        const Table& table = tables[t];
-        out << "\n" << text(texts::kShowTableTitles[t], language) << "\n";
+    for (int t = 0; t < kQuantities; ++t) {
+        const QuantityColumns& table = quantityColumns(t);
+        const auto index = static_cast<std::size_t>(t);
+        out << "\n" << text(texts::kShowTableTitles[index], language) << "\n";
         out << "  " << std::setw(3) << "#" << "  "
-            << padded(text(texts::kShowSymbols[t], language) + " " + table.unit, kValueWidth)
+            << padded(text(texts::kShowSymbols[index], language) + " " + quantityUnit(m, t), kValueWidth)
             << text(texts::kShowTimeSymbol, language) << " (s)\n";
-        const int rows = filledRows(m, table.shortBy);
+        const int rows = filledRows(m, t);
         for (int r = 1; r <= rows; ++r) {
             out << "  " << std::setw(3) << r << "  " << padded(cell(table.value, r) + cell(table.error, r), kValueWidth)
                 << cell(table.time, r) << cell(table.timeError, r) << "\n";

@@ -95,7 +95,9 @@ TEST_F(GraphCliTest, BadUsageAndUnreadableInput)
     const Bad cases[] = {
         {"graph s-t " + file, "-o is required"},
         {"graph x-t " + file + " -o " + path("x.png"), "unknown graph 'x-t'"},
-        {"graph s-t " + file + " -o " + path("x.png") + " --size 0x10", "--size wants WxH"},
+        {"graph s-t " + file + " -o " + path("x.png") + " --size 0x10",
+         "--size width must be a whole number from 1 to 8192"},
+        {"graph s-t " + file + " -o " + path("x.png") + " --size 10x9000", "--size height must be"},
         {"graph s-t " + file + " -o " + path("x.png") + " --size big", "--size wants WxH"},
         {"graph a-t " + file + " -o " + path("x.png") + " --fit parabola", "only the s-t graph has a parabola"},
         {"graph s-t " + file + " -o " + path("x.png") + " --manual 300,0", "SHIFT runs from -212 to 212"},

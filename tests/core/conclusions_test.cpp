@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "conclusions/conclusions.h"
-#include "motion/derived.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
 #include "support/motions.h"
 #include "texts/texts.h"
@@ -222,7 +222,7 @@ TEST(EvaluationTest, KeepsTheRowsOutsideTheBandUntilTheMotionChanges)
     EXPECT_TRUE(fromRest.velocityExceptionRows.empty());
 
     // A new motion empties them.
-    computeDerivedQuantities(r);
+    acceptTypedMotion(r);
     EXPECT_TRUE(r.positionExceptionRows.empty());
     EXPECT_TRUE(r.velocityExceptionRows.empty());
 }
@@ -273,7 +273,7 @@ TEST(EvaluationTest, UsesTheRowsOfTheMotionsSource)
     // longer motion typed by hand.
     MotionRecord r = makeMotion({{2, 5, 8, 11, 14, 50, 0, 90}, {}, 0, 0, false});
     r.rowCount = 5;
-    computeDerivedQuantities(r);
+    acceptTypedMotion(r);
     r.rowCount = 8;
     r.lawRowCount = 5;
     r.sourceTimeLaw = true;
@@ -282,7 +282,7 @@ TEST(EvaluationTest, UsesTheRowsOfTheMotionsSource)
         return false;
     });
     EXPECT_EQ(result.outcome, Outcome::classified);
-    EXPECT_EQ(r.rowCount, 5);
+    EXPECT_EQ(r.rowCount, 8) << "reading the motion leaves the typed count alone";
     EXPECT_EQ(r.motionKind, static_cast<std::uint8_t>(MotionKind::uniform));
     EXPECT_NEAR(r.lawS0, 2.0F, 1e-4);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "motion/derived.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
 #include "support/motions.h"
 
@@ -36,7 +37,7 @@ using Texts = std::vector<std::string>;
 TEST(DerivedTest, UnknownErrorsOnAParabola)
 {
     MotionRecord r = motion({0, 1, 4, 9}, {0, 1, 2, 3});
-    computeDerivedQuantities(r);
+    acceptTypedMotion(r);
     EXPECT_EQ(test::columnTexts(r, C::velocity, 3), (Texts{"1.00", "3.00", "5.00"}));
     EXPECT_EQ(test::columnTexts(r, C::velocityTime, 3), (Texts{"0.50", "1.50", "2.50"}));
     EXPECT_EQ(test::columnTexts(r, C::velocityError, 3), (Texts{" ± 0.00", " ± 0.00", " ± 0.00"}));
@@ -59,7 +60,7 @@ TEST(DerivedTest, UnknownErrorsOnAParabola)
 TEST(DerivedTest, EqualVelocitiesGiveZeroAcceleration)
 {
     MotionRecord r = motion({0, 2, 4, 7}, {0, 1, 2, 3});
-    computeDerivedQuantities(r);
+    acceptTypedMotion(r);
     EXPECT_EQ(r.value(C::acceleration, 1), 0.0F);
     EXPECT_FALSE(r.accelerationsNonZero);
 }
@@ -175,7 +176,7 @@ TEST(DerivedTest, NinetyNineRows)
         t.push_back(static_cast<float>(i));
     }
     MotionRecord r = motion(s, t, 0.5F, 0.01F);
-    computeDerivedQuantities(r);
+    acceptTypedMotion(r);
     EXPECT_EQ(r.text(C::velocity, 98), formatNumber(195.0));
     EXPECT_EQ(r.text(C::acceleration, 97), "2.00");
     EXPECT_FALSE(r.fitFailed);
@@ -185,14 +186,14 @@ TEST(DerivedTest, NinetyNineRows)
 TEST(DerivedTest, OneAndTwoRowMotionsDoNotFail)
 {
     MotionRecord two = motion({1, 3}, {0, 1});
-    computeDerivedQuantities(two);
+    acceptTypedMotion(two);
     EXPECT_EQ(two.text(C::velocity, 1), "2.00");
     EXPECT_TRUE(two.fitFailed);
     EXPECT_EQ(two.accelerationLineFit, FitResult{});
     EXPECT_TRUE(two.accelerationsNonZero);
 
     MotionRecord one = motion({1}, {0});
-    computeDerivedQuantities(one);
+    acceptTypedMotion(one);
     EXPECT_TRUE(one.fitFailed);
     EXPECT_EQ(one.velocityLineFit, FitResult{});
     EXPECT_EQ(one.velocityDecimals, 0);

@@ -141,7 +141,7 @@ TEST(Exercise, EveryFileIsWhatAStudentTypesAndSaves)
             pages.positionText[row] = cells[0];
         }
         // Typed again on the data page and saved, the positions give the same file.
-        ASSERT_FALSE(datiClick(pages, retyped, English));
+        ASSERT_FALSE(confirmManualData(pages, retyped, English));
         EXPECT_EQ(files::encodeMotionFile(retyped, 8), file.bytes) << file.name;
     }
 }

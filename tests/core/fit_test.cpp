@@ -2,81 +2,66 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include "motion/derived.h"
+#include "motion/new_motion.h"
 #include "motion/fit.h"
 #include "motion/numbers.h"
 
 namespace quivela {
 namespace {
 
-FitResult fit(MotionRecord& record, const std::vector<float>& x, const std::vector<float>& y, int degree,
-              FitResult start = {})
+std::optional<FitResult> fit(const std::vector<float>& x, const std::vector<float>& y, int degree)
 {
-    FitResult out = start;
-    leastSquaresFit(record, x, y, static_cast<int>(x.size()), degree, out);
-    return out;
+    const std::optional<StoredFit> stored = leastSquaresFit(x, y, static_cast<int>(x.size()), degree);
+    return stored ? std::optional<FitResult>(stored->result) : std::nullopt;
 }
 
 TEST(LeastSquaresFitTest, LineThroughThreePoints)
 {
-    MotionRecord record;
-    record.conclusionLines[0] = "Il moto è vario";
-    const FitResult line = fit(record, {0, 1, 2}, {1, 3, 5}, 1);
+    const FitResult line = fit({0, 1, 2}, {1, 3, 5}, 1).value();
     EXPECT_NEAR(line.c0, 1.0F, 1e-6);
     EXPECT_NEAR(line.c1, 2.0F, 1e-6);
     EXPECT_EQ(line.c2, 0.0F);
     EXPECT_NEAR(line.score, 100.0F, 1e-3);
-    EXPECT_FALSE(record.fitFailed);
-    EXPECT_TRUE(record.conclusionLines[0].empty()) << "every fit empties the conclusion lines";
 }
 
 TEST(LeastSquaresFitTest, ParabolaAndScore)
 {
-    MotionRecord record;
     // y = 1 + 0.5 x + 2 x^2, then one point disturbed.
-    const FitResult exact = fit(record, {0, 1, 2, 3, 4}, {1, 3.5F, 10, 20.5F, 35}, 2);
+    const FitResult exact = fit({0, 1, 2, 3, 4}, {1, 3.5F, 10, 20.5F, 35}, 2).value();
     EXPECT_NEAR(exact.c0, 1.0F, 1e-4);
     EXPECT_NEAR(exact.c1, 0.5F, 1e-4);
     EXPECT_NEAR(exact.c2, 2.0F, 1e-5);
     EXPECT_NEAR(exact.score, 100.0F, 1e-2);
 
-    const FitResult rough = fit(record, {0, 1, 2, 3, 4}, {1, 4, 10, 20.5F, 35}, 2);
+    const FitResult rough = fit({0, 1, 2, 3, 4}, {1, 4, 10, 20.5F, 35}, 2).value();
     EXPECT_LT(rough.score, 100.0F);
     EXPECT_GT(rough.score, 50.0F);
 }
 
 TEST(LeastSquaresFitTest, AllYZeroScoresHundred)
 {
-    MotionRecord record;
-    const FitResult line = fit(record, {0, 1, 2, 3}, {0, 0, 0, 0}, 1);
+    const FitResult line = fit({0, 1, 2, 3}, {0, 0, 0, 0}, 1).value();
     EXPECT_EQ(line.c0, 0.0F);
     EXPECT_EQ(line.c1, 0.0F);
     EXPECT_EQ(line.score, 100.0F);
 }
 
-TEST(LeastSquaresFitTest, SingularSystemKeepsPreviousResult)
+TEST(LeastSquaresFitTest, SingularSystemGivesNoFit)
 {
-    const FitResult previous{7, 8, 9, 10};
     for (int degree : {1, 2}) {
-        MotionRecord record;
-        const FitResult out = fit(record, {2, 2, 2}, {1, 2, 3}, degree, previous);
-        EXPECT_TRUE(record.fitFailed) << "degree " << degree;
-        EXPECT_EQ(out, previous) << "degree " << degree;
+        EXPECT_FALSE(fit({2, 2, 2}, {1, 2, 3}, degree)) << "degree " << degree;
     }
-    MotionRecord record;
-    EXPECT_EQ(fit(record, {}, {}, 1, previous), previous);
-    EXPECT_TRUE(record.fitFailed);
+    EXPECT_FALSE(fit({}, {}, 1));
 }
 
 TEST(LeastSquaresFitTest, ZeroPivotIsSwappedWithALowerRow)
 {
     // All x = 0 except one: the parabola's first pivot is non-zero, but a line
     // through points with x in {0, 1} still solves.
-    MotionRecord record;
-    const FitResult line = fit(record, {0, 0, 1}, {1, 1, 3}, 1);
-    EXPECT_FALSE(record.fitFailed);
+    const FitResult line = fit({0, 0, 1}, {1, 1, 3}, 1).value();
     EXPECT_NEAR(line.c0, 1.0F, 1e-6);
     EXPECT_NEAR(line.c1, 2.0F, 1e-6);
 }
@@ -84,13 +69,8 @@ TEST(LeastSquaresFitTest, ZeroPivotIsSwappedWithALowerRow)
 TEST(LeastSquaresFitTest, TwoDistinctTimesCannotMakeAParabola)
 {
     // Four points on two times: a line exists, a parabola does not.
-    MotionRecord record;
-    const FitResult previous{7, 8, 9, 10};
-    EXPECT_EQ(fit(record, {1, 1, 2, 2}, {1, 2, 3, 4}, 2, previous), previous);
-    EXPECT_TRUE(record.fitFailed);
-    record.fitFailed = false;
-    const FitResult line = fit(record, {1, 1, 2, 2}, {1, 2, 3, 4}, 1);
-    EXPECT_FALSE(record.fitFailed);
+    EXPECT_FALSE(fit({1, 1, 2, 2}, {1, 2, 3, 4}, 2));
+    const FitResult line = fit({1, 1, 2, 2}, {1, 2, 3, 4}, 1).value();
     EXPECT_NEAR(line.c1, 2.0F, 1e-6);
 }
 
@@ -106,7 +86,7 @@ TEST(RunMotionFitsTest, TimesFarFromZero)
         record.setCell(MotionColumn::time, i, formatNumber(t), static_cast<float>(t));
         record.setCell(MotionColumn::position, i, formatNumber(t * t), static_cast<float>(t * t));
     }
-    computeDerivedQuantities(record);
+    acceptTypedMotion(record);
     EXPECT_FALSE(record.fitFailed);
     EXPECT_NEAR(record.positionParabolaFit.c2, 1.0F, 1e-6);
     EXPECT_NEAR(record.positionParabolaFit.c1, 0.0F, 1e-4);
@@ -132,7 +112,7 @@ TEST(RunMotionFitsTest, QualityBesideEachFit)
                        s[static_cast<std::size_t>(i - 1)]);
     }
     record.positionExceptionRows = {2};
-    computeDerivedQuantities(record);
+    acceptTypedMotion(record);
     EXPECT_TRUE(record.positionExceptionRows.empty()) << "a new motion forgets the marked rows";
 
     double my = 0;
@@ -178,7 +158,7 @@ TEST(RunMotionFitsTest, UndefinedQualityOfShortFits)
         record.setCell(MotionColumn::time, i, formatNumber(i - 1), static_cast<float>(i - 1));
         record.setCell(MotionColumn::position, i, formatNumber(s[i - 1]), s[i - 1]);
     }
-    computeDerivedQuantities(record);
+    acceptTypedMotion(record);
     const FitQuality& velocity = record.velocityLineQuality;
     EXPECT_FALSE(velocity.uncertainty[0] || velocity.uncertainty[1] || velocity.uncertainty[2]);
     ASSERT_TRUE(velocity.r2);
@@ -191,6 +171,7 @@ TEST(RunMotionFitsTest, UndefinedQualityOfShortFits)
 TEST(RunMotionFitsTest, ShortMotionsResetTheFitsTheyCannotMake)
 {
     MotionRecord record;
+    record.conclusionLines[0] = "Il moto è vario";
     record.velocityLineFit = {1, 2, 3, 4};
     record.accelerationLineFit = {1, 2, 3, 4};
     record.setCell(MotionColumn::position, 1, "1.00", 1);
@@ -203,6 +184,23 @@ TEST(RunMotionFitsTest, ShortMotionsResetTheFitsTheyCannotMake)
     EXPECT_TRUE(record.fitFailed);
     EXPECT_NEAR(record.positionLineFit.c1, 2.0F, 1e-6);
     EXPECT_EQ(record.accelerationLineFit, FitResult{}) << "no stale line of an earlier motion";
+    EXPECT_TRUE(record.conclusionLines[0].empty()) << "nor the conclusions about it";
+}
+
+TEST(RunMotionFitsTest, ASingularFitKeepsItsPreviousLine)
+{
+    // Three positions at one time: no fit of the positions can be made.
+    MotionRecord record;
+    const FitResult previous{7, 8, 9, 10};
+    record.positionLineFit = previous;
+    for (int i = 1; i <= 3; ++i) {
+        record.setCell(MotionColumn::position, i, formatNumber(i), static_cast<float>(i));
+        record.setCell(MotionColumn::time, i, "2", 2.0F);
+    }
+    runMotionFits(record, 3, false);
+    EXPECT_TRUE(record.fitFailed);
+    EXPECT_EQ(record.positionLineFit, previous);
+    EXPECT_EQ(record.positionLineQuality, FitQuality{});
 }
 
 } // namespace

@@ -6,8 +6,9 @@
 
 #include "graphs/graph_scale.h"
 #include "graphs/graph_scene.h"
-#include "motion/derived.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
+#include "motion/quantities.h"
 
 namespace quivela::graphs {
 namespace {
@@ -25,19 +26,15 @@ struct Pt {
 // columns stay empty).
 Lab labWith(GraphKind kind, const std::vector<Pt>& points)
 {
-    static constexpr C kColumns[3][4] = {
-        {C::position, C::positionError, C::time, C::timeError},
-        {C::velocity, C::velocityError, C::velocityTime, C::velocityTimeError},
-        {C::acceleration, C::accelerationError, C::accelerationTime, C::accelerationTimeError},
-    };
+    const QuantityColumns& columns = quantityColumns(kind);
     Lab lab;
     MotionRecord& m = lab.motion;
     int row = 1;
     for (const Pt& p : points) {
-        m.value(kColumns[kind][0], row) = p.value;
-        m.value(kColumns[kind][1], row) = p.error;
-        m.value(kColumns[kind][2], row) = p.time;
-        m.value(kColumns[kind][3], row) = p.timeError;
+        m.value(columns.value, row) = p.value;
+        m.value(columns.error, row) = p.error;
+        m.value(columns.time, row) = p.time;
+        m.value(columns.timeError, row) = p.timeError;
         ++row;
     }
     m.rowCount = static_cast<std::uint8_t>(points.size() + static_cast<std::size_t>(kind));
@@ -537,7 +534,7 @@ TEST(GraphSceneTest, LineFitBoxesShowTwiceTheSquareCoefficient)
         m.setCell(C::position, i, formatNumber(3.0 * i), static_cast<float>(3 * i));
         m.setCell(C::time, i, formatNumber(i), static_cast<float>(i));
     }
-    computeDerivedQuantities(m);
+    acceptTypedMotion(m);
     const auto line = fitBoxTexts(m, GraphPosition, false);
     EXPECT_EQ(line[0], "a0 = 0.00");
     EXPECT_EQ(line[1], "v0 = 3.00");
@@ -651,7 +648,7 @@ TEST(GraphSceneTest, ExtremesThatOverflowAFloatStayFinite)
     }
 }
 
-TEST(GraphSceneTest, UnconfirmedMotionIsRefusedAndSourceRowCountIsTaken)
+TEST(GraphSceneTest, UnconfirmedMotionIsRefusedAndTheSourcesRowsAreDrawn)
 {
     Lab lab = labWith(GraphPosition, {{1, 1}, {2, 2}, {3, 3}});
     lab.motion.dataConfirmed = false;
@@ -663,7 +660,7 @@ TEST(GraphSceneTest, UnconfirmedMotionIsRefusedAndSourceRowCountIsTaken)
     lab.motion.sourceFile = true;
     lab.motion.fileRowCount = 1; // a single point sets every extreme
     const GraphPicture one = draw(lab, GraphPosition, {.height = 300});
-    EXPECT_EQ(lab.motion.rowCount, 1);
+    EXPECT_EQ(lab.motion.rowCount, 3) << "drawing leaves the typed count alone";
     EXPECT_FLOAT_EQ(lab.graphs[GraphPosition].maxValue, 1.0F);
     EXPECT_FLOAT_EQ(lab.graphs[GraphPosition].maxTime, 1.0F);
     EXPECT_EQ(one.shiftLimit, 180);

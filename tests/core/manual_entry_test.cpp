@@ -98,7 +98,7 @@ TEST_P(ConfirmationRefusal, ShowsTheMessageOfTheFirstFailingCheck)
     Desk d = deskWith(kSquares);
     d.record.dataConfirmed = true;
     c.setup(d);
-    const std::optional<Refusal> refusal = datiClick(d.pages, d.record, c.language);
+    const std::optional<Refusal> refusal = confirmManualData(d.pages, d.record, c.language);
     ASSERT_TRUE(refusal.has_value());
     EXPECT_EQ(refusal->shownFirst(), c.expected.first);
     EXPECT_EQ(refusal->shownSecond(), c.expected.second);
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"M4 variable intervals with an empty time", French,
                     [](Desk& d) {
                         d.pages.variableIntervals = true;
-                        intervalliClick(d.pages, d.record, French);
+                        applyTimeIntervals(d.pages, d.record, French);
                         typeTimes(d, {"0", "1", "", "3", "4", "5", "6", "7"});
                     },
                     {"la valeur du temps de la ", "3° position n'est pas définie", false}},
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"M8 after an unreadable time interval", English,
                     [](Desk& d) {
                         d.pages.deltaTField = "abc";
-                        intervalliClick(d.pages, d.record, English);
+                        applyTimeIntervals(d.pages, d.record, English);
                     },
                     {"incongruity on the times", "", false}}),
     [](const testing::TestParamInfo<RefusalCase>& param) { return "case" + std::to_string(param.index); });
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConfirmationTest, EqualAbsoluteAndPercentErrors)
 {
     Desk d = deskWith(kSquares);
-    ASSERT_FALSE(datiClick(d.pages, d.record, Italian).has_value());
+    ASSERT_FALSE(confirmManualData(d.pages, d.record, Italian).has_value());
     const MotionRecord& r = d.record;
     EXPECT_TRUE(r.dataConfirmed);
     EXPECT_EQ(r.rowCount, 8);
@@ -211,7 +211,7 @@ TEST(ConfirmationTest, UnknownAndIndividualErrors)
         d.pages.timeErrorText[i] = "0.125";
     }
     d.pages.positionErrorText[0] = "typed";
-    ASSERT_FALSE(datiClick(d.pages, d.record, Italian).has_value());
+    ASSERT_FALSE(confirmManualData(d.pages, d.record, Italian).has_value());
     const MotionRecord& r = d.record;
     EXPECT_EQ(d.pages.positionErrorText[0], "");
     EXPECT_EQ(column(r, C::positionError, 2), (Texts{"", ""}));
@@ -230,7 +230,7 @@ TEST(ConfirmationTest, WhatEarlierStepsWroteStaysWritten)
     d.record.sourceFile = true;
     d.record.conclusionsReady = true;
     d.pages.positionText[2] = "abc";
-    ASSERT_TRUE(datiClick(d.pages, d.record, Italian).has_value());
+    ASSERT_TRUE(confirmManualData(d.pages, d.record, Italian).has_value());
     EXPECT_EQ(column(d.record, C::position, 3), (Texts{"0", "1", "abc"}));
     EXPECT_EQ(d.record.value(C::position, 3), 0.0F);
     EXPECT_EQ(d.record.text(C::positionError, 2), " ± 0.5");
@@ -241,13 +241,13 @@ TEST(ConfirmationTest, ConstantIntervalsFillTheTimesFromDeltaT)
 {
     Desk d = deskWith(kSquares);
     d.pages.deltaTField = "0.5";
-    EXPECT_FALSE(intervalliClick(d.pages, d.record, Italian).has_value());
+    EXPECT_FALSE(applyTimeIntervals(d.pages, d.record, Italian).has_value());
     EXPECT_EQ(d.record.deltaT, 0.5F);
     EXPECT_EQ(d.record.deltaTText, "0.5");
     EXPECT_EQ(d.pages.timeText[0], "0.00");
     EXPECT_EQ(d.pages.timeText[3], "1.50");
     EXPECT_EQ(d.pages.timeText[99], "49.50");
-    ASSERT_FALSE(datiClick(d.pages, d.record, Italian).has_value());
+    ASSERT_FALSE(confirmManualData(d.pages, d.record, Italian).has_value());
     EXPECT_EQ(column(d.record, C::time, 3), (Texts{"0.00", "0.50", "1.00"}));
     EXPECT_EQ(d.record.text(C::velocity, 1), "2.00");
 }
@@ -257,7 +257,7 @@ TEST(ConfirmationTest, IntervalModes)
     Desk d = deskWith(kSquares);
     d.record.dataConfirmed = true;
     d.pages.deltaTField = "abc";
-    const std::optional<Refusal> refusal = intervalliClick(d.pages, d.record, Italian);
+    const std::optional<Refusal> refusal = applyTimeIntervals(d.pages, d.record, Italian);
     ASSERT_TRUE(refusal.has_value());
     EXPECT_EQ(refusal->shownFirst(), "intervalli di tempo non definiti");
     EXPECT_EQ(refusal->shownSecond(), "");
@@ -267,11 +267,11 @@ TEST(ConfirmationTest, IntervalModes)
 
     // A negative interval is refused but still fills the times from the value read.
     d.pages.deltaTField = "-1";
-    ASSERT_TRUE(intervalliClick(d.pages, d.record, Italian).has_value());
+    ASSERT_TRUE(applyTimeIntervals(d.pages, d.record, Italian).has_value());
     EXPECT_EQ(d.pages.timeText[2], "-2.00");
 
     d.pages.variableIntervals = true;
-    EXPECT_FALSE(intervalliClick(d.pages, d.record, Italian).has_value());
+    EXPECT_FALSE(applyTimeIntervals(d.pages, d.record, Italian).has_value());
     EXPECT_EQ(d.pages.timeText[0], "");
     EXPECT_EQ(d.pages.timeText[1], "-1.00");
     EXPECT_EQ(d.record.deltaTText, "");
@@ -286,7 +286,7 @@ TEST(ConfirmationTest, NinetyNineRows)
     Desk d = deskWith(squares);
     selectErrorMode(d.pages, Measured::times, ErrorEqualAbsolute);
     d.pages.timeAbsoluteError = "0.01";
-    ASSERT_FALSE(datiClick(d.pages, d.record, Italian).has_value());
+    ASSERT_FALSE(confirmManualData(d.pages, d.record, Italian).has_value());
     EXPECT_EQ(d.record.rowCount, 99);
     EXPECT_EQ(d.record.text(C::time, 99), "98.00");
     EXPECT_EQ(d.record.text(C::velocity, 98), "195.00");
@@ -299,7 +299,7 @@ TEST(ConfirmationTest, RowCountsOutsideThePageAreARangeError)
 {
     Desk d = deskWith(kSquares);
     d.pages.rowCount = 100;
-    EXPECT_THROW(datiClick(d.pages, d.record, Italian), RangeError);
+    EXPECT_THROW(confirmManualData(d.pages, d.record, Italian), RangeError);
     setDataRowCount(d.pages, 200);
     EXPECT_EQ(d.pages.rowCount, 99);
     setDataRowCount(d.pages, -5);
@@ -339,7 +339,7 @@ TEST(ConfirmationTest, AnyTypedPositionGetsANumberOrItsMessage)
         Desk d = deskWith({"0", "x", "1e30"});
         selectErrorMode(d.pages, Measured::positions, ErrorUnknown);
         d.pages.positionText[1] = typed.text;
-        const std::optional<Refusal> refusal = datiClick(d.pages, d.record, Italian);
+        const std::optional<Refusal> refusal = confirmManualData(d.pages, d.record, Italian);
         if (typed.firstLine == nullptr) {
             EXPECT_FALSE(refusal.has_value()) << typed.text;
         } else {
@@ -358,7 +358,7 @@ TEST(ConfirmationTest, HugeNumbersStayFinite)
 {
     Desk d = deskWith({"1e-30", "3e38", "3.1e38"});
     d.pages.positionAbsoluteError = "1e30"; // a percentage of 1e62 before the check refuses it
-    const std::optional<Refusal> refusal = datiClick(d.pages, d.record, Italian);
+    const std::optional<Refusal> refusal = confirmManualData(d.pages, d.record, Italian);
     ASSERT_TRUE(refusal.has_value());
     EXPECT_TRUE(refusal->full);
     EXPECT_TRUE(recordIsFinite(d.record));
@@ -366,7 +366,7 @@ TEST(ConfirmationTest, HugeNumbersStayFinite)
     Desk p = deskWith({"0", "3e38", "3.2e38"});
     selectErrorMode(p.pages, Measured::positions, ErrorEqualPercent);
     p.pages.positionPercentError = "300";
-    ASSERT_TRUE(datiClick(p.pages, p.record, Italian).has_value());
+    ASSERT_TRUE(confirmManualData(p.pages, p.record, Italian).has_value());
     EXPECT_TRUE(recordIsFinite(p.record));
 
     // Velocities beyond the largest float: the motion is confirmed with finite numbers.
@@ -374,7 +374,7 @@ TEST(ConfirmationTest, HugeNumbersStayFinite)
     selectErrorMode(v.pages, Measured::positions, ErrorUnknown);
     v.pages.variableIntervals = true;
     typeTimes(v, {"0", "0.001", "0.002"});
-    ASSERT_FALSE(datiClick(v.pages, v.record, Italian).has_value());
+    ASSERT_FALSE(confirmManualData(v.pages, v.record, Italian).has_value());
     EXPECT_TRUE(recordIsFinite(v.record));
     for (const FitResult& fit : {v.record.positionParabolaFit, v.record.positionLineFit, v.record.velocityLineFit,
                                  v.record.accelerationLineFit}) {
@@ -410,7 +410,7 @@ TEST(ErrorPageTest, EachFailingFieldGivesItsMessage)
         pages.timeErrorMode = c.timeMode;
         pages.errorField(Measured::times, c.timeMode == ErrorEqualPercent) = c.timeField;
         record.dataConfirmed = true;
-        const std::vector<Refusal> refusals = erroreClick(pages, record, Italian);
+        const std::vector<Refusal> refusals = confirmErrorPage(pages, record, Italian);
         std::vector<std::string> firstLines;
         for (const Refusal& r : refusals) {
             firstLines.push_back(r.first);
@@ -427,7 +427,7 @@ TEST(ErrorPageTest, GoodFieldsDoNotConfirmAMotion)
     EntryPages pages = openEntryPages(record);
     selectErrorMode(pages, Measured::positions, ErrorUnknown);
     selectErrorMode(pages, Measured::times, ErrorUnknown);
-    EXPECT_TRUE(erroreClick(pages, record, English).empty());
+    EXPECT_TRUE(confirmErrorPage(pages, record, English).empty());
     EXPECT_FALSE(record.dataConfirmed);
 }
 

@@ -26,7 +26,7 @@ Desk confirmedDesk(int rows)
     for (int i = 0; i < rows; ++i) {
         d.pages.positionText[static_cast<std::size_t>(i)] = std::to_string(i * i);
     }
-    EXPECT_FALSE(datiClick(d.pages, d.record, Italian).has_value());
+    EXPECT_FALSE(confirmManualData(d.pages, d.record, Italian).has_value());
     return d;
 }
 
@@ -115,7 +115,7 @@ TEST(MemorySlotsTest, RecallPutsTheEntriesBackAndConfirmsThem)
     Desk d = confirmedDesk(12);
     selectErrorMode(d.pages, Measured::positions, ErrorEqualPercent);
     d.pages.positionPercentError = "3";
-    ASSERT_FALSE(datiClick(d.pages, d.record, Italian).has_value());
+    ASSERT_FALSE(confirmManualData(d.pages, d.record, Italian).has_value());
     store(d, 5);
 
     // Another motion of 8 rows with other modes takes the pages.
@@ -127,7 +127,7 @@ TEST(MemorySlotsTest, RecallPutsTheEntriesBackAndConfirmsThem)
         d.pages.positionErrorText[i] = "0.5";
     }
     d.pages.positionText[0] = "0";
-    ASSERT_FALSE(datiClick(d.pages, d.record, Italian).has_value());
+    ASSERT_FALSE(confirmManualData(d.pages, d.record, Italian).has_value());
     ASSERT_EQ(d.record.rowCount, 8);
 
     EXPECT_FALSE(recallMemory(d.pages, d.record, 5, Italian).has_value());

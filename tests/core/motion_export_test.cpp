@@ -129,10 +129,10 @@ MotionRecord typedMotion(const RoundTripCase& c)
     typeColumn(pages.positionText, c.positions);
     typeColumn(pages.positionErrorText, c.positionErrors);
     pages.variableIntervals = !c.times.empty();
-    EXPECT_FALSE(intervalliClick(pages, record, English));
+    EXPECT_FALSE(applyTimeIntervals(pages, record, English));
     typeColumn(pages.timeText, c.times);
     typeColumn(pages.timeErrorText, c.timeErrors);
-    const auto refusal = datiClick(pages, record, English);
+    const auto refusal = confirmManualData(pages, record, English);
     EXPECT_FALSE(refusal) << refusal->first << refusal->second;
     return record;
 }
@@ -180,7 +180,7 @@ TEST_P(RoundTripTest, ATableExportedImportsBackToTheSameMotion)
     ASSERT_TRUE(report.ok()) << problemMessage(report.problem(), English);
     EXPECT_EQ(report.value().shortenedCells + report.value().roundedCells, 0);
     back.setUnits(pages.si);
-    const auto refusal = datiClick(pages, back, English);
+    const auto refusal = confirmManualData(pages, back, English);
     ASSERT_FALSE(refusal) << refusal->first << refusal->second;
     expectSameMotion(original, back);
 }
@@ -237,7 +237,7 @@ TEST(Export, ALoadedMotionExportsItsRowsAndImportsBack)
     EXPECT_EQ(pages.positionErrorMode, ErrorEqualAbsolute);
     EXPECT_EQ(pages.positionAbsoluteError, "0.25");
     EXPECT_EQ(pages.timeErrorMode, ErrorUnknown);
-    ASSERT_FALSE(datiClick(pages, back, English));
+    ASSERT_FALSE(confirmManualData(pages, back, English));
     for (int r = 1; r <= 5; ++r) {
         EXPECT_EQ(back.text(MotionColumn::position, r), typed.text(MotionColumn::position, r));
         EXPECT_EQ(back.text(MotionColumn::velocityError, r), typed.text(MotionColumn::velocityError, r));

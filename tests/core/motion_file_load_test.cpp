@@ -102,8 +102,7 @@ TEST(MotionFileLoadTest, ALoadReplacesTheMotionAndItsConclusions)
     EXPECT_TRUE(m.rescalePositionGraph && m.rescaleVelocityGraph && m.rescaleAccelerationGraph);
     EXPECT_EQ(m.fitText[0][0], "kept") << "a file carries no fit texts";
     EXPECT_EQ(m.text(C::position, 10), "81.00");
-    m.takeSourceRowCount();
-    EXPECT_EQ(m.rowCount, 10);
+    EXPECT_EQ(m.sourceRowCount(), 10);
     std::remove(path.c_str());
 }
 

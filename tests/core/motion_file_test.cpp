@@ -8,7 +8,7 @@
 
 #include "files/cp1252.h"
 #include "files/motion_file.h"
-#include "motion/derived.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
 #include "support/temporaries.h"
 
@@ -28,8 +28,7 @@ MotionRecord confirmedMotion()
         r.setCell(C::positionError, i, errorText("0.5"), 0.5F);
         r.setCell(C::time, i, formatNumber(i - 1), static_cast<float>(i - 1));
     }
-    computeDerivedQuantities(r);
-    r.dataConfirmed = true;
+    acceptTypedMotion(r);
     return r;
 }
 

@@ -38,7 +38,7 @@ struct Window {
         record.setUnits(pages.si);
         return report;
     }
-    std::optional<Refusal> confirm() { return datiClick(pages, record, English); }
+    std::optional<Refusal> confirm() { return confirmManualData(pages, record, English); }
 };
 
 // A sensor at 50 Hz started at t = 2 s: 500 rows, positions in metres.

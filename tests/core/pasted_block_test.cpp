@@ -85,7 +85,7 @@ TEST(PastedBlock, ABadCellLandsAsWrittenAndTheConfirmationNamesItsRow)
     const auto pasted = pasteIntoPages("0\n1,5\n3,x\n4,5\n6\n7\n8\n9\n", Measured::positions, 1, 1, w.pages);
     ASSERT_TRUE(pasted.ok()) << problemMessage(pasted.problem(), English);
     EXPECT_EQ(w.pages.positionText[2], "3,x");
-    const auto refusal = datiClick(w.pages, w.record, English);
+    const auto refusal = confirmManualData(w.pages, w.record, English);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->second, "3° position is not definite");
 }

@@ -70,8 +70,7 @@ MotionRecord linearMotion(int n, float s0, float v)
         r.setCell(MotionColumn::positionError, i, errorText(formatNumber(0.5)), 0.5F);
         r.setCell(MotionColumn::time, i, formatNumber(t), t);
     }
-    computeDerivedQuantities(r);
-    r.dataConfirmed = true;
+    acceptTypedMotion(r);
     return r;
 }
 
@@ -199,7 +198,7 @@ TEST(PrintPage, ConclusionsByKindOfMotion)
                  const auto t = static_cast<float>(i - 1);
                  r.setCell(MotionColumn::position, i, formatNumber(5 + t * t), 5 + t * t);
              }
-             computeDerivedQuantities(r);
+             acceptTypedMotion(r);
              return r;
          },
          Italian,
@@ -211,7 +210,7 @@ TEST(PrintPage, ConclusionsByKindOfMotion)
                  const auto t = static_cast<float>(i - 1);
                  r.setCell(MotionColumn::position, i, formatNumber(t * t * t / 2), t * t * t / 2);
              }
-             computeDerivedQuantities(r);
+             acceptTypedMotion(r);
              return r;
          },
          French, {"Le mouvement est varié", "Il  n'y a pas de lois simples"}},

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "files/motion_file.h"
-#include "motion/derived.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
 
 namespace quivela {
@@ -61,8 +61,7 @@ MotionRecord confirmed(const Sample& sample)
         r.setCell(C::velocityTimeError, i, errorText(sample.timeError), u);
         r.setCell(C::accelerationTimeError, i, errorText(sample.timeError), u);
     }
-    computeDerivedQuantities(r);
-    r.dataConfirmed = true;
+    acceptTypedMotion(r);
     return r;
 }
 
@@ -75,7 +74,6 @@ MotionRecord loaded(const Sample& sample)
     }
     MotionRecord r;
     EXPECT_EQ(files::loadMotionFile(r, path.string()), files::MotionFileProblem::None) << path;
-    r.takeSourceRowCount();
     return r;
 }
 
@@ -95,7 +93,7 @@ int missesOfLine(const MotionRecord& r, C x, C y, C error, int rows, const FitRe
 TEST(SamplesTest, UniformMotion)
 {
     const MotionRecord r = loaded(kUniform);
-    ASSERT_EQ(r.rowCount, 10);
+    ASSERT_EQ(r.sourceRowCount(), 10);
     EXPECT_EQ(r.text(C::position, 2), "20.20");
     EXPECT_EQ(r.text(C::positionError, 2), " ± 0.5");
     EXPECT_EQ(r.text(C::timeError, 10), " ± 0.02");
@@ -106,7 +104,7 @@ TEST(SamplesTest, UniformMotion)
 TEST(SamplesTest, UniformlyAcceleratedMotion)
 {
     const MotionRecord r = loaded(kAccelerated);
-    ASSERT_EQ(r.rowCount, 12);
+    ASSERT_EQ(r.sourceRowCount(), 12);
     EXPECT_EQ(r.text(C::position, 12), "159.00");
     EXPECT_NEAR(r.positionParabolaFit.c2 * 2.0F, 2.0F, 0.05F);
     EXPECT_GT(missesOfLine(r, C::time, C::position, C::positionError, 12, r.positionLineFit), 0);
@@ -117,7 +115,7 @@ TEST(SamplesTest, UniformlyAcceleratedMotion)
 TEST(SamplesTest, VariedMotion)
 {
     const MotionRecord r = loaded(kVaried);
-    ASSERT_EQ(r.rowCount, 8);
+    ASSERT_EQ(r.sourceRowCount(), 8);
     EXPECT_EQ(r.text(C::position, 8), "171.50");
     EXPECT_EQ(r.text(C::velocity, 7), "63.50");
     EXPECT_GT(missesOfLine(r, C::velocityTime, C::velocity, C::velocityError, 7, r.velocityLineFit), 0);

@@ -28,7 +28,7 @@ RunTrace runWith(int v, int a, int s0, int screenWidth = 1024, int clientWidth =
     RailSimulation rail(screenWidth, clientWidth, run.record);
     rail.choose(v, a, s0);
     rail.activate(run.record);
-    rail.partenzaClick();
+    rail.startRun();
     for (;;) {
         const StepEvent event = rail.advance(clientWidth, run.record);
         if (event.kind != StepKind::Moved) {
@@ -211,7 +211,7 @@ TEST(RailSimulationTest, StillCartRecordsNothingAndKeepsTheEarlierMotion)
     RailSimulation rail(1024, 500, record);
     rail.choose(0, 0, 30);
     rail.activate(record);
-    rail.partenzaClick();
+    rail.startRun();
     const StepEvent end = rail.advance(500, record);
     EXPECT_EQ(end.kind, StepKind::Ended);
     EXPECT_EQ(end.positions, 0);
@@ -264,9 +264,9 @@ TEST(RailSimulationTest, SpinnerClicksKeepTheAccelerationInItsRange)
         for (const Click& click : c.clicks) {
             for (int i = 0; i < click.times; ++i) {
                 switch (click.spinner) {
-                case V: rail.pvdueClick(click.step); break;
-                case A: rail.padueClick(click.step); break;
-                case S: rail.psdueClick(click.step); break;
+                case V: rail.stepVelocity(click.step); break;
+                case A: rail.stepAcceleration(click.step); break;
+                case S: rail.stepStartPosition(click.step); break;
                 }
             }
         }
@@ -295,7 +295,7 @@ TEST(RailSimulationTest, ChosenValuesReachTheRunOnlyThroughActivation)
     EXPECT_EQ(rail.positionPanel(), "s = 0");
 
     rail.choose(20, -4, 90);
-    rail.partenzaClick(); // "via" straight away runs with the values prepared last
+    rail.startRun(); // "via" straight away runs with the values prepared last
     EXPECT_EQ(rail.runVelocity(), 10);
     EXPECT_EQ(rail.runAcceleration(), 5);
     EXPECT_EQ(rail.runStartPixels(), 0);
@@ -322,8 +322,8 @@ TEST(RailSimulationTest, RecordKeepsTheAccelerationTextOfTheRun)
     RailSimulation rail(1024, 500, record);
     rail.choose(10, 3, 0);
     rail.activate(record);
-    rail.partenzaClick();
-    rail.padueClick(1);
+    rail.startRun();
+    rail.stepAcceleration(1);
     EXPECT_EQ(rail.accelerationBox(), " 4");
     const StepEvent end = runToEnd(rail, 500, record);
     ASSERT_TRUE(end.recorded);
@@ -338,7 +338,7 @@ TEST(RailSimulationTest, ButtonsFollowTheRunCycle)
     RailSimulation rail(1024, 500, record);
     const FixedTextMeasure measure;
     EXPECT_EQ(rail.controls(), (Controls{true, true, true}));
-    rail.partenzaClick();
+    rail.startRun();
     EXPECT_EQ(rail.controls(), (Controls{false, true, true}));
     EXPECT_TRUE(rail.running());
     record.conclusionsReady = true; // the conclusions window looked at the earlier motion meanwhile
@@ -346,17 +346,17 @@ TEST(RailSimulationTest, ButtonsFollowTheRunCycle)
     EXPECT_FALSE(record.conclusionsReady);
     EXPECT_FALSE(rail.running());
     EXPECT_EQ(rail.controls(), (Controls{false, true, true}));
-    rail.partenzaClick(); // disabled until "nuovo"
+    rail.startRun(); // disabled until "nuovo"
     EXPECT_FALSE(rail.running());
     EXPECT_EQ(rail.advance(500, record).kind, StepKind::Idle);
 
     record.conclusionsReady = true;
-    const Scene fresh = rail.aggiornaClick(500, 320, measure, record);
+    const Scene fresh = rail.resetRun(500, 320, measure, record);
     EXPECT_EQ(rail.controls(), (Controls{true, false, false}));
     EXPECT_FALSE(record.conclusionsReady);
     ASSERT_FALSE(fresh.primitives.empty());
     EXPECT_TRUE(std::holds_alternative<Clear>(fresh.primitives.front().shape));
-    rail.partenzaClick();
+    rail.startRun();
     EXPECT_TRUE(rail.running());
     EXPECT_EQ(rail.lastMark(), -1);
     EXPECT_EQ(rail.tick(), 0);
@@ -368,17 +368,17 @@ TEST(RailSimulationTest, PauseFreezesAndResumesFromTheSameTime)
     MotionRecord plainRecord;
     RailSimulation plain(1024, 500, plainRecord);
     plain.activate(plainRecord);
-    plain.partenzaClick();
+    plain.startRun();
     MotionRecord pausedRecord;
     RailSimulation paused(1024, 500, pausedRecord);
     paused.activate(pausedRecord);
-    paused.partenzaClick();
+    paused.startRun();
 
     for (int i = 0; i < 60; ++i) {
         plain.advance(500, plainRecord);
         paused.advance(500, pausedRecord);
     }
-    paused.pausClick();
+    paused.togglePause();
     const float frozenTime = paused.time();
     for (int i = 0; i < 25; ++i) {
         const StepEvent idle = paused.advance(500, pausedRecord);
@@ -389,7 +389,7 @@ TEST(RailSimulationTest, PauseFreezesAndResumesFromTheSameTime)
     EXPECT_EQ(paused.tick(), 60);
     EXPECT_EQ(runToEnd(paused, 500, pausedRecord).kind, StepKind::Idle); // no end while paused
 
-    paused.pausClick();
+    paused.togglePause();
     for (int i = 0; i < 100; ++i) {
         const StepEvent a = plain.advance(500, plainRecord);
         const StepEvent b = paused.advance(500, pausedRecord);
@@ -451,7 +451,7 @@ TEST(RailSimulationTest, StepDrawsTheCartTheMarkAndTheCounter)
     RailSimulation rail(1024, 500, record);
     rail.choose(10, -6, 0);
     rail.activate(record);
-    rail.partenzaClick();
+    rail.startRun();
     const FixedTextMeasure measure(6, 13);
 
     StepEvent first = rail.advance(500, record);

@@ -26,7 +26,7 @@ Generated generate(const std::string& s0, const std::string& v0, const std::stri
     g.pages = openEntryPages(g.record);
     g.pages.lawTexts = {s0, v0, a};
     g.pages.lawPositions = positions;
-    g.refusal = formulaClick(g.pages, g.record, Italian);
+    g.refusal = confirmTimeLaw(g.pages, g.record, Italian);
     return g;
 }
 
@@ -109,7 +109,7 @@ TEST(TimeLawTest, RefusalsLeaveTheTableAsItWas)
         record.sourceFile = true;
         pages.lawTexts = {bad.s0, bad.v0, bad.a};
         pages.lawPositions = 30;
-        const std::optional<Refusal> refusal = formulaClick(pages, record, English);
+        const std::optional<Refusal> refusal = confirmTimeLaw(pages, record, English);
         ASSERT_TRUE(refusal.has_value()) << bad.s0 << " " << bad.v0 << " " << bad.a;
         EXPECT_EQ(refusal->shownFirst(), "invalid or not confirmed data");
         EXPECT_EQ(refusal->shownSecond(), "");

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "gui/conclusions/conclusions_window.h"
-#include "motion/derived.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
 #include "support/question_shell.h"
 
@@ -28,8 +28,7 @@ void enterMotion(MotionRecord& r, const std::vector<float>& positions, float err
         r.setCell(C::positionError, i, error > 0 ? errorText(error) : "", error);
         r.setCell(C::timeError, i, "", 0.0F);
     }
-    computeDerivedQuantities(r);
-    r.dataConfirmed = true;
+    acceptTypedMotion(r);
 }
 
 // One position 0.5 off a uniform motion with errors ±0.2; two velocities then miss their line.

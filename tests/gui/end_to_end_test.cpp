@@ -380,7 +380,7 @@ void EndToEndTest::aRunDoesNotReplaceTheMotionWhileAQuestionWaits()
     QVERIFY(lab_->motion.sourceSimulation);
     QCOMPARE(int(lab_->motion.simulationRowCount), 6);
     QVERIFY(lab_->motion.conclusionsReady);
-    QCOMPARE(int(lab_->motion.rowCount), 6);
+    QCOMPARE(lab_->motion.sourceRowCount(), 6);
 }
 
 void EndToEndTest::aWindowChosenFromTheMenuKeepsTheActivation()

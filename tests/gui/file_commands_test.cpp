@@ -109,7 +109,7 @@ void FileCommandsTest::loadingWithTheTablesOpenRefreshesThem()
     QCOMPARE(shell.opened.size(), std::size_t{1}); // refreshed, not opened again
     QTRY_COMPARE(tableRows(shell), (QList<int>{10, 9, 8}));
     QCOMPARE(shell.toolWindow(WindowTables), window.data());
-    QCOMPARE(int(shell.lab().motion.rowCount), 10);
+    QCOMPARE(shell.lab().motion.sourceRowCount(), 10);
 }
 
 void FileCommandsTest::oneAndTwoRecordFilesShowWhatExists()

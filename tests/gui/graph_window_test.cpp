@@ -12,7 +12,7 @@
 #include "gui/graphs/graph_window.h"
 #include "gui/shell/modal.h"
 #include "gui/graphs/scale_dialog.h"
-#include "motion/derived.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
 #include "support/confirmed_motion.h"
 #include "support/test_shell.h"

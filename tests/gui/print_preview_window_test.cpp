@@ -93,10 +93,8 @@ void PrintPreviewWindowTest::resizingRecomposesAndMovesTheNotes()
     shell.lab().motion = test::squaresMotion(4);
     gui::PrintPreviewWindow* window = openPreview(shell);
     window->grab();
+    // At once, with no repaint: a repaint only copies the page.
     window->resize(600, 400);
-    QVERIFY(!child(window, "panel3")->isVisible());
-    QVERIFY(!child(window, "Panel1")->isVisible());
-    window->grab();
     QCOMPARE(shell.sharedBitmap(printing::kPageImage).size(), QSize(1200, 1600));
     QCOMPARE(child(window, "panel3")->pos(), QPoint(450 - 92, 133));
     QCOMPARE(child(window, "Panel1")->pos(), QPoint(450 - child(window, "Panel1")->width() / 2, 300));
@@ -120,9 +118,9 @@ void PrintPreviewWindowTest::unconfirmedMotionIsRefusedOncePerOpening()
     QVERIFY(!child(window, "panel3")->isVisible());
     QVERIFY(shell.sharedBitmap(printing::kPageImage).isNull());
 
-    // Confirmed meanwhile: the next repaint shows the page and gives the buttons back.
+    // A motion confirmed meanwhile arrives: the page is shown and the buttons come back.
     shell.lab().motion = test::squaresMotion(6);
-    window->grab();
+    window->motionArrived();
     QVERIFY(child(window, "stampa")->isEnabled());
     QCOMPARE(shell.sharedBitmap(printing::kPageImage).size(), QSize(1046, 1468));
 

@@ -131,8 +131,7 @@ Conclusions evaluateConclusions(MotionRecord& m, int language, const AskQuestion
     // The positions of the motion in the record: a time law, a simulation or a
     // file may hold fewer rows than were last typed, and rows past their count
     // belong to an older motion.
-    m.takeSourceRowCount();
-    const int n = std::clamp(static_cast<int>(m.rowCount), 0, kMotionRows);
+    const int n = std::clamp(m.sourceRowCount(), 0, kMotionRows);
     std::array<std::string, 8> lines{};
     m.positionExceptionRows.clear();
     m.velocityExceptionRows.clear();

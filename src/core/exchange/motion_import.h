@@ -2,7 +2,7 @@
 // A table read from another program becomes what a student would have typed
 // on the data-entry window's manual page: positions and times (and their
 // errors) as texts, variable intervals and the number of data. The page's own
-// confirmation (datiClick) then checks it with every message it has.
+// confirmation (confirmManualData) then checks it with every message it has.
 //
 // Numbers become texts exactly: a change of unit is a power of ten, so the
 // digits are moved, never recomputed in binary ("0.250" m gives "25.0" cm,
@@ -120,7 +120,7 @@ struct ImportReport {
 // Fills the manual page of `pages` (grids, number of data, variable
 // intervals) and, where the settings give errors, the error page. The caller
 // applies pages.si to the record's unit labels (MotionRecord::setUnits), as
-// the unit selector does, and confirms with datiClick. On a problem the pages
+// the unit selector does, and confirms with confirmManualData. On a problem the pages
 // are left as they were.
 Outcome<ImportReport> importIntoPages(const DelimitedTable& table, const ImportSettings& settings, EntryPages& pages);
 

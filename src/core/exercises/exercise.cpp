@@ -425,7 +425,7 @@ std::optional<Refusal> confirmTyped(const std::vector<std::string>& positions, c
     pages.timeAbsoluteError = plan.timeErrorText;
     setDataRowCount(pages, static_cast<int>(positions.size()));
     std::copy(positions.begin(), positions.end(), pages.positionText.begin());
-    return datiClick(pages, record, language);
+    return confirmManualData(pages, record, language);
 }
 
 Verdict verdictOfFile(const std::string& bytes, bool answer, int language)

@@ -5,7 +5,7 @@
 
 #include "files/cp1252.h"
 #include "files/whole_file.h"
-#include "motion/fit.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
 
 namespace quivela::files {
@@ -87,32 +87,17 @@ DecodedMotionFile decodeMotionFile(std::string_view bytes)
 void applyLoadedRows(MotionRecord& m, const std::vector<MotionFileRow>& rows)
 {
     const int n = static_cast<int>(std::min<std::size_t>(rows.size(), kMotionRows));
-    for (int row = 1; row <= n; ++row) {
-        for (int c = 1; c <= kMotionColumns; ++c) {
-            const auto column = static_cast<MotionColumn>(c);
-            const std::string& text = rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(c - 1)];
-            m.setText(column, row, text);
-            m.value(column, row) = cellNumber(m.text(column, row), c);
+    receiveMotion(m, MotionSource::file, n, [&](MotionRecord& r) {
+        for (int row = 1; row <= n; ++row) {
+            for (int c = 1; c <= kMotionColumns; ++c) {
+                const auto column = static_cast<MotionColumn>(c);
+                const std::string& text = rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(c - 1)];
+                r.setText(column, row, text);
+                r.value(column, row) = cellNumber(r.text(column, row), c);
+            }
         }
-    }
-    m.fileRowCount = static_cast<std::uint8_t>(n);
-    m.sourceFile = true;
-    m.sourceTimeLaw = false;
-    m.sourceSimulation = false;
-    // A new motion: the law found for the old one must not be drawn on it, and
-    // the graphs must fit their scales to it, as after every other producer.
-    m.conclusionsReady = false;
-    m.rescalePositionGraph = true;
-    m.rescaleVelocityGraph = true;
-    m.rescaleAccelerationGraph = true;
-    m.accelerationsNonZero = true;
-    for (int row = 1; row <= n - 2; ++row) {
-        if (m.value(MotionColumn::acceleration, row) == 0.0F) {
-            m.accelerationsNonZero = false;
-        }
-    }
-    runMotionFits(m, n, false);
-    m.dataConfirmed = true;
+        return std::optional<Refusal>();
+    });
 }
 
 MotionFileStatus loadMotionFile(MotionRecord& motion, const std::string& path)

@@ -7,6 +7,7 @@ namespace quivela::graphs {
 struct TickStep {
     float step = 1.0F;
     int decimals = 0;
+    bool operator==(const TickStep&) const = default;
 };
 
 // Applies the step table to `tick` for the maximum x: a band that holds x sets

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "graphs/fit_analysis.h"
+#include "graphs/graph_frame.h"
 #include "graphs/graph_geometry.h"
 #include "graphs/graph_scale.h"
 #include "motion/numbers.h"
+#include "motion/quantities.h"
 #include "motion/worst_lines.h"
 #include "texts/graph_texts.h"
 
@@ -16,44 +18,10 @@ namespace quivela::graphs {
 
 namespace {
 
-using C = MotionColumn;
-
-// The largest client the layout arithmetic accepts; larger sizes are clamped.
-constexpr int kMaxSide = 32767;
-
 struct Point2 {
     double x = 0.0;
     double y = 0.0;
 };
-
-// The points of one graph: value, its error, time, its error.
-struct Series {
-    std::vector<float> value;
-    std::vector<float> error;
-    std::vector<float> time;
-    std::vector<float> timeError;
-    int size() const { return static_cast<int>(value.size()); }
-};
-
-Series readSeries(const MotionRecord& m, GraphKind kind, int n)
-{
-    static constexpr C kColumns[3][4] = {
-        {C::position, C::positionError, C::time, C::timeError},
-        {C::velocity, C::velocityError, C::velocityTime, C::velocityTimeError},
-        {C::acceleration, C::accelerationError, C::accelerationTime, C::accelerationTimeError},
-    };
-    const auto& columns = kColumns[kind];
-    const int count = std::clamp(n - static_cast<int>(kind), 0, kMotionRows);
-    Series s;
-    s.value.reserve(static_cast<std::size_t>(count));
-    for (int row = 1; row <= count; ++row) {
-        s.value.push_back(m.value(columns[0], row));
-        s.error.push_back(m.value(columns[1], row));
-        s.time.push_back(m.value(columns[2], row));
-        s.timeError.push_back(m.value(columns[3], row));
-    }
-    return s;
-}
 
 const FitResult& lineFit(const MotionRecord& m, GraphKind kind)
 {
@@ -63,16 +31,6 @@ const FitResult& lineFit(const MotionRecord& m, GraphKind kind)
     case GraphAcceleration: break;
     }
     return m.accelerationLineFit;
-}
-
-const std::string& unitOf(const MotionRecord& m, GraphKind kind)
-{
-    switch (kind) {
-    case GraphPosition: return m.lengthUnit;
-    case GraphVelocity: return m.velocityUnit;
-    case GraphAcceleration: break;
-    }
-    return m.accelerationUnit;
 }
 
 Style stroke(Color color, Target target)
@@ -93,21 +51,22 @@ Style filled(Color pen, Color brush, Target target)
     return style;
 }
 
-// One repaint: the layout, the scales and the drawing, step by step.
+// One picture in the frame computed for it, drawn step by step; reads the lab only.
 class GraphBuilder {
 public:
-    GraphBuilder(Lab& lab, GraphKind kind, const GraphView& view, const TextMeasure& measure)
-        : lab_(lab), m_(lab.motion), state_(lab.graphs[kind]), kind_(kind), view_(view), measure_(measure),
-          W_(std::clamp(view.width, 1, kMaxSide)), H_(std::clamp(view.height, 1, kMaxSide))
+    GraphBuilder(const Lab& lab, GraphKind kind, const GraphFrame& frame, const GraphView& view,
+                 const TextMeasure& measure)
+        : lab_(lab), m_(lab.motion), state_(lab.graphs[kind]), kind_(kind), frame_(frame), view_(view),
+          measure_(measure), W_(frame.width), H_(frame.height), x0_(frame.originX), L_(frame.axisLength),
+          y0_(frame.topMargin), H3_(frame.axisOffset), N_(frame.rowCount), maxValue_(frame.maxValue),
+          minValue_(frame.minValue), maxTime_(frame.maxTime), sx_(frame.timeScale), sy_(frame.valueScale),
+          timeTick_(frame.timeTick), valueTick_(frame.valueTick)
     {
     }
 
     GraphPicture build();
 
 private:
-    void computeLayout();
-    void computeExtremes();
-    void computeScales();
     void drawAxes();
     void drawValueTicks();
     void drawTitles();
@@ -129,32 +88,32 @@ private:
     int textWidth(const std::string& s) const { return measure_.width(s, kGraphFont); }
     int textHeight(const std::string& s) const { return measure_.height(s, kGraphFont); }
 
-    Lab& lab_;
-    MotionRecord& m_;
-    GraphState& state_;
+    const Lab& lab_;
+    const MotionRecord& m_;
+    const GraphState& state_;
     GraphKind kind_;
+    const GraphFrame& frame_;
     const GraphView& view_;
     const TextMeasure& measure_;
     GraphPicture picture_;
     Scene& scene_ = picture_.scene;
 
-    int W_;
-    int H_;
-    int x0_ = 0;
-    int L_ = 0;
-    int y0_ = 0;
-    int H3_ = 0;
-    int N_ = 0;
-    Series points_;
-
-    float maxValue_ = 0.0F;
-    float minValue_ = 0.0F;
-    float maxTime_ = 0.0F;
-    // The scales as the record keeps them (32-bit), used in double arithmetic.
-    double sx_ = 0.0;
-    double sy_ = 0.0;
-    TickStep timeTick_;
-    TickStep valueTick_;
+    // The frame, by the names of the drawing arithmetic.
+    const int W_;
+    const int H_;
+    const int x0_;
+    const int L_;
+    const int y0_;
+    const int H3_;
+    const int N_;
+    const float maxValue_;
+    const float minValue_;
+    const float maxTime_;
+    const double sx_;
+    const double sy_;
+    const TickStep timeTick_;
+    const TickStep valueTick_;
+    GraphSeries points_;
 
     Color labelColor_ = colors::white;
     Color pointColor_ = colors::yellow;
@@ -162,18 +121,16 @@ private:
 
 GraphPicture GraphBuilder::build()
 {
-    m_.takeSourceRowCount();
-    N_ = m_.rowCount;
-    computeLayout();
-    if (!m_.dataConfirmed) {
+    picture_.shiftLimit = frame_.shiftLimit;
+    scene_.width = W_;
+    scene_.height = H_;
+    if (frame_.refused) {
         picture_.refused = true;
         return std::move(picture_);
     }
     labelColor_ = state_.memoryPass ? colors::gray : colors::white;
     pointColor_ = state_.memoryPass ? colors::aqua : colors::yellow;
     points_ = readSeries(m_, kind_, N_);
-    computeExtremes();
-    computeScales();
 
     scene_.add(Clear{colors::black}, stroke(colors::black, Target::Both));
     drawAxes();
@@ -186,129 +143,6 @@ GraphPicture GraphBuilder::build()
     drawExceptionMarks();
     drawWorstLines();
     return std::move(picture_);
-}
-
-void GraphBuilder::computeLayout()
-{
-    x0_ = W_ / 5;
-    L_ = 13 * W_ / 20;
-    y0_ = H_ / 5;
-    H3_ = kind_ == GraphAcceleration ? 3 * H_ / 10 : 3 * H_ / 5;
-    picture_.shiftLimit = 3 * H_ / 5;
-    scene_.width = W_;
-    scene_.height = H_;
-    state_.originX = x0_;
-    state_.axisLength = L_;
-    state_.topMargin = y0_;
-    state_.axisOffset = H3_;
-}
-
-void GraphBuilder::computeExtremes()
-{
-    // Sums of two floats, rounded once to a float as the record keeps them and
-    // held to the finite range: 3e38 + 3e38 would be infinite, and every scale
-    // and offset drawn from it undefined.
-    auto sum = [](float a, float b) { return finiteFloat(static_cast<double>(a) + static_cast<double>(b)); };
-    const int n = points_.size();
-    if (kind_ == GraphAcceleration) {
-        maxValue_ = 0.0F;
-        for (int i = 0; i < n; ++i) {
-            const float magnitude = sum(std::abs(points_.value[i]), points_.error[i]);
-            if (i == 0 || magnitude > maxValue_) {
-                maxValue_ = magnitude;
-            }
-        }
-    } else {
-        for (int i = 0; i < n; ++i) {
-            const float top = sum(points_.value[i], points_.error[i]);
-            if (i == 0 || top > maxValue_) {
-                maxValue_ = top;
-            }
-            if (i == 0 || top < minValue_) {
-                minValue_ = top;
-            }
-        }
-    }
-    for (int i = 0; i < n; ++i) {
-        const float latest = sum(points_.time[i], points_.timeError[i]);
-        if (i == 0 || latest > maxTime_) {
-            maxTime_ = latest;
-        }
-    }
-    if (lab_.scalePolicy == 1 && state_.graphStored) {
-        maxValue_ = state_.storedMaxValue;
-        maxTime_ = state_.storedMaxTime;
-        if (kind_ != GraphAcceleration) {
-            minValue_ = state_.storedMinValue;
-        }
-    }
-    state_.maxValue = maxValue_;
-    state_.maxTime = maxTime_;
-    if (kind_ != GraphAcceleration) {
-        state_.minValue = minValue_;
-    }
-}
-
-void GraphBuilder::computeScales()
-{
-    const double W = W_;
-    const double H = H_;
-    sx_ = scaleOver(3.0 * W, 5.0, maxTime_);
-    applyStepTable(maxTime_, timeTick_);
-
-    switch (kind_) {
-    case GraphPosition:
-        sy_ = scaleOver(11.0 * H, 20.0, maxValue_ > 0.0F ? maxValue_ : 0.0F);
-        if (minValue_ < 0.0F) {
-            sy_ = std::abs(scaleOver(11.0 * H, 40.0, minValue_));
-            H3_ = 3 * H_ / 10;
-        }
-        break;
-    case GraphVelocity:
-        sy_ = scaleOver(11.0 * H, 20.0, maxValue_ > 0.0F ? maxValue_ : 0.0F);
-        if (minValue_ < 0.0F) {
-            // The time axis between the extremes; with no positive value it
-            // stays at the top of the value axis.
-            const double top = std::max(static_cast<double>(maxValue_), 0.0);
-            const double span = top - minValue_;
-            H3_ = static_cast<int>(roundPixel((3.0 * H / 5.0) * top / span));
-            const double P = (11.0 * H / 20.0) * top / span;
-            if (std::abs(minValue_) >= top) {
-                sy_ = scaleOver(-((11.0 * H / 20.0) - P), 1.0, minValue_);
-            } else {
-                sy_ = scaleOver(P, 1.0, top);
-            }
-        }
-        break;
-    case GraphAcceleration:
-        if (maxValue_ > 0.0F) {
-            sy_ = scaleOver(11.0 * H, 40.0, maxValue_);
-        } else {
-            // The scale of the previous repaint, or one unit if there was none.
-            const bool kept = state_.valueScale != 0.0F && std::isfinite(state_.valueScale);
-            sy_ = kept ? state_.valueScale : scaleOver(11.0 * H, 40.0, 1.0);
-        }
-        break;
-    }
-
-    if (kind_ == GraphAcceleration) {
-        if (maxValue_ > 0.0F) {
-            applyStepTable(maxValue_, valueTick_);
-        } else if (state_.valueStep != 0.0F) {
-            valueTick_.step = state_.valueStep;
-        }
-    } else {
-        applyStepTable(maxValue_, valueTick_);
-        if (minValue_ < 0.0F) {
-            applyStepTable(std::abs(static_cast<double>(minValue_)), valueTick_);
-        }
-    }
-
-    state_.timeScale = static_cast<float>(sx_);
-    state_.valueScale = static_cast<float>(sy_);
-    state_.timeStep = timeTick_.step;
-    state_.valueStep = valueTick_.step;
-    state_.axisOffset = H3_;
 }
 
 void GraphBuilder::drawAxes()
@@ -383,7 +217,7 @@ void GraphBuilder::drawTitles()
 {
     const int Y0 = y0_ + H3_;
     text(x0_ + L_ + textWidth("t"), Y0, std::string(texts::kTimeAxisTitle), Target::Both, labelColor_);
-    const std::string& unit = unitOf(m_, kind_);
+    const std::string& unit = quantityUnit(m_, kind_);
     const std::string title = cutText(std::string(texts::kValueAxisLetter[kind_]) + unit, 8);
     text(x0_ - textWidth("     " + unit), y0_ - textHeight(" "), title, Target::Both, labelColor_);
 }
@@ -631,9 +465,18 @@ void GraphBuilder::text(int x, int y, const std::string& s, Target target, Color
 
 } // namespace
 
+GraphPicture drawGraph(const Lab& lab, GraphKind kind, const GraphFrame& frame, const GraphView& view,
+                       const TextMeasure& measure)
+{
+    return GraphBuilder(lab, kind, frame, view, measure).build();
+}
+
 GraphPicture buildGraph(Lab& lab, GraphKind kind, const GraphView& view, const TextMeasure& measure)
 {
-    return GraphBuilder(lab, kind, view, measure).build();
+    GraphState& state = lab.graphs[kind];
+    const GraphFrame frame = graphFrame(lab.motion, kind, view.width, view.height, state, lab.scalePolicy == 1);
+    state = keptState(state, frame, kind);
+    return drawGraph(lab, kind, frame, view, measure);
 }
 
 bool& rescaleFlag(MotionRecord& motion, GraphKind kind)
@@ -659,16 +502,6 @@ std::array<std::string, 4> fitBoxTexts(const MotionRecord& motion, GraphKind kin
     const auto col = static_cast<std::size_t>(column);
     return {std::string(prefixes[0]) + fit[FitRowTwiceC2][col], std::string(prefixes[1]) + fit[FitRowC1][col],
             std::string(prefixes[2]) + fit[FitRowC0][col], std::string(prefixes[3]) + fit[FitRowScore][col]};
-}
-
-void storeExtremes(GraphState& state, GraphKind kind)
-{
-    state.graphStored = true;
-    state.storedMaxValue = state.maxValue;
-    state.storedMaxTime = state.maxTime;
-    if (kind != GraphAcceleration) {
-        state.storedMinValue = state.minValue;
-    }
 }
 
 } // namespace quivela::graphs

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "graphs/graph_frame.h"
 #include "lab.h"
+#include "shared_images.h"
 #include "scene/scene.h"
 
 namespace quivela::graphs {
@@ -52,14 +54,21 @@ inline constexpr Color kExceptionMark = colors::red;
 inline constexpr int kExceptionMarkRadius = 6;
 
 // Shared images of each graph kind: working, stored and print copy.
-inline int workingImage(GraphKind kind) { return 1 + static_cast<int>(kind); }
-inline int storedImage(GraphKind kind) { return 5 + static_cast<int>(kind); }
-inline int printImage(GraphKind kind) { return 9 + static_cast<int>(kind); }
+using quivela::printImage;
+using quivela::storedImage;
+using quivela::workingImage;
 
-// Draws graph `kind` of the lab's motion. Takes the source's row count into
-// rowCount and writes the graph's scale record; reads memoryPass from it.
-// The points the conclusions found outside their band get a ring of their own
-// on the working image (not while drawing the picture the memory keeps).
+// Draws graph `kind` of the lab's motion in `frame` (graphFrame) and reads
+// the lab only: the graph's memoryPass picks the colours of the picture the
+// memory keeps (and leaves out the rings and worst lines). The points the
+// conclusions found outside their band get a ring of their own.
+GraphPicture drawGraph(const Lab& lab, GraphKind kind, const GraphFrame& frame, const GraphView& view,
+                       const TextMeasure& measure);
+
+// A new picture: the frame of graph `kind` from the motion and what the graph
+// kept, kept in lab.graphs (keptState), then drawn. The graph windows call it
+// when the motion, their controls or their size change; a repaint only copies
+// what it drew.
 GraphPicture buildGraph(Lab& lab, GraphKind kind, const GraphView& view, const TextMeasure& measure);
 
 // The flag that tells a graph kind to reset its controls for new data.
@@ -68,8 +77,5 @@ bool& rescaleFlag(MotionRecord& motion, GraphKind kind);
 // The texts of the four fit boxes: the parabola's (position graph) or the line's.
 std::array<std::string, 4> fitBoxTexts(const MotionRecord& motion, GraphKind kind, bool parabola);
 
-// Keeps the extremes of the last repaint for the scale policy and marks the
-// graph as stored.
-void storeExtremes(GraphState& state, GraphKind kind);
 
 } // namespace quivela::graphs

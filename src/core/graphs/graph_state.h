@@ -29,6 +29,8 @@ struct GraphState {
 
     bool memoryPass = false;  // drawing the picture the memory keeps
     bool graphStored = false; // a picture of this kind is in the memory
+
+    bool operator==(const GraphState&) const = default;
 };
 
 } // namespace quivela

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "motion/fit.h"
 #include "motion/numbers.h"
 
 namespace quivela {
@@ -113,7 +112,6 @@ void computeDerivedQuantities(MotionRecord& r)
         r.setText(C::velocityError, i, errorText(formatNumber(r.value(C::velocityError, i))));
     }
 
-    r.accelerationsNonZero = true;
     for (int i = 1; i <= n - 2; ++i) {
         const double dv = v(C::velocity, i + 1) - v(C::velocity, i);
         const double dtau = v(C::velocityTime, i + 1) - v(C::velocityTime, i);
@@ -148,13 +146,8 @@ void computeDerivedQuantities(MotionRecord& r)
                 : std::abs((v(C::velocityError, i) + v(C::velocityError, i + 1)) / dtau * relative / 100.0);
         r.value(C::accelerationError, i) = finiteFloat(error);
         r.setText(C::accelerationError, i, errorText(formatNumber(r.value(C::accelerationError, i))));
-
-        if (r.value(C::acceleration, i) == 0.0F) {
-            r.accelerationsNonZero = false;
-        }
     }
 
-    runMotionFits(r, n, true);
     computePrecisionSummary(r, n);
 }
 

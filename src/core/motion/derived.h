@@ -1,7 +1,6 @@
 #pragma once
-// Velocities, accelerations, their times and errors, the four fits and the
-// precision summary of a hand-entered motion whose positions and times passed
-// every check.
+// Velocities, accelerations, their times and errors and the precision summary
+// of a hand-entered motion whose positions and times passed every check.
 #include <cstdint>
 #include <span>
 
@@ -25,11 +24,10 @@ ColumnPrecision columnPrecision(std::span<const float> values, std::span<const f
 // (n - 1) and the accelerations (n - 2), from the record's columns.
 void computePrecisionSummary(MotionRecord& record, int n);
 
-// Fills columns 5..12, accelerationsNonZero, the four fits with their texts and
-// the precision summary from the positions and times of rows 1..rowCount.
-// Any rowCount 0..100 is accepted: with fewer than 3 rows the velocity or
-// acceleration columns are simply not filled and their fits are reset (see
-// runMotionFits).
+// Fills columns 5..12 and the precision summary from the positions and times
+// of rows 1..rowCount, as the manual confirmation does before its motion
+// arrives (receiveMotion then fits it). Any rowCount 0..100 is accepted: with
+// fewer than 3 rows the velocity or acceleration columns are simply not filled.
 void computeDerivedQuantities(MotionRecord& record);
 
 } // namespace quivela

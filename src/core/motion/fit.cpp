@@ -11,12 +11,8 @@
 
 namespace quivela {
 
-bool leastSquaresFit(MotionRecord& record, std::span<const float> x, std::span<const float> y, int count, int degree,
-                     FitResult& out, FitQuality* quality)
+std::optional<StoredFit> leastSquaresFit(std::span<const float> x, std::span<const float> y, int count, int degree)
 {
-    for (auto& line : record.conclusionLines) {
-        line.clear();
-    }
     if (degree != 1 && degree != 2) {
         throw RangeError("fit degree " + std::to_string(degree));
     }
@@ -28,14 +24,11 @@ bool leastSquaresFit(MotionRecord& record, std::span<const float> x, std::span<c
     const std::vector<double> ys(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(points));
     const std::optional<PolynomialFit> fit = fitPolynomial(xs, ys, degree);
     if (!fit) {
-        record.fitFailed = true;
-        if (quality) {
-            *quality = FitQuality{};
-        }
-        return false;
+        return std::nullopt;
     }
 
-    FitResult result;
+    StoredFit stored;
+    FitResult& result = stored.result;
     result.c0 = finiteFloat(fit->coefficients[0]);
     result.c1 = finiteFloat(fit->coefficients[1]);
     result.c2 = finiteFloat(fit->coefficients[2]);
@@ -57,17 +50,15 @@ bool leastSquaresFit(MotionRecord& record, std::span<const float> x, std::span<c
     const double denominator = static_cast<double>((scored - 1) * scored);
     const double sigma = denominator != 0.0 ? std::sqrt(sum / denominator) : std::sqrt(sum);
     result.score = finiteFloat(80.0 / (sigma + 0.8));
-    out = result;
-    if (quality) {
-        auto stored = [](const std::optional<double>& v) {
-            return v ? std::optional<float>(finiteFloat(*v)) : std::nullopt;
-        };
-        for (std::size_t k = 0; k < quality->uncertainty.size(); ++k) {
-            quality->uncertainty[k] = stored(fit->uncertainty[k]);
-        }
-        quality->r2 = stored(fit->r2);
+
+    auto asFloat = [](const std::optional<double>& v) {
+        return v ? std::optional<float>(finiteFloat(*v)) : std::nullopt;
+    };
+    for (std::size_t k = 0; k < stored.quality.uncertainty.size(); ++k) {
+        stored.quality.uncertainty[k] = asFloat(fit->uncertainty[k]);
     }
-    return true;
+    stored.quality.r2 = asFloat(fit->r2);
+    return stored;
 }
 
 namespace {
@@ -90,22 +81,28 @@ void fitOrReset(MotionRecord& record, MotionColumn xColumn, MotionColumn yColumn
                 FitResult& out, FitQuality& quality)
 {
     if (count <= 0) {
-        for (auto& line : record.conclusionLines) {
-            line.clear();
-        }
         out = FitResult{};
         quality = FitQuality{};
         record.fitFailed = true;
         return;
     }
-    leastSquaresFit(record, columnValues(record, xColumn), columnValues(record, yColumn), count, degree, out,
-                    &quality);
+    if (const std::optional<StoredFit> fit =
+            leastSquaresFit(columnValues(record, xColumn), columnValues(record, yColumn), count, degree)) {
+        out = fit->result;
+        quality = fit->quality;
+    } else {
+        record.fitFailed = true;
+        quality = FitQuality{};
+    }
 }
 
 } // namespace
 
 void runMotionFits(MotionRecord& record, int n, bool writeFitText)
 {
+    for (auto& line : record.conclusionLines) {
+        line.clear();
+    }
     record.fitFailed = false;
     record.positionExceptionRows.clear();
     record.velocityExceptionRows.clear();

@@ -4,6 +4,7 @@
 
 #include "errors.h"
 #include "motion/derived.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
 #include "texts/entry_texts.h"
 
@@ -202,7 +203,7 @@ void setDataRowCount(EntryPages& pages, int rows)
     pages.shownRows = pages.rowCount;
 }
 
-std::vector<Refusal> erroreClick(const EntryPages& pages, MotionRecord& record, int language)
+std::vector<Refusal> confirmErrorPage(const EntryPages& pages, MotionRecord& record, int language)
 {
     struct Field {
         Measured what;
@@ -232,7 +233,7 @@ std::vector<Refusal> erroreClick(const EntryPages& pages, MotionRecord& record, 
     return refusals;
 }
 
-std::optional<Refusal> intervalliClick(EntryPages& pages, MotionRecord& record, int language)
+std::optional<Refusal> applyTimeIntervals(EntryPages& pages, MotionRecord& record, int language)
 {
     if (pages.variableIntervals) {
         pages.timeText[0].clear();
@@ -255,62 +256,47 @@ std::optional<Refusal> intervalliClick(EntryPages& pages, MotionRecord& record, 
     return refusal;
 }
 
-std::optional<Refusal> datiClick(EntryPages& pages, MotionRecord& record, int language)
+std::optional<Refusal> confirmManualData(EntryPages& pages, MotionRecord& record, int language)
 {
     const int n = pages.rowCount;
     if (n < kMinDataRows || n > kMaxDataRows) {
         throw RangeError("number of data " + std::to_string(n) + " outside 3..99");
     }
-    record.conclusionsReady = false;
-    record.sourceTimeLaw = false;
-    record.sourceSimulation = false;
-    record.sourceFile = false;
-    record.dataConfirmed = true;
-    record.accelerationsNonZero = true;
-    record.rowCount = static_cast<std::uint8_t>(n);
-
-    auto refuse = [&](Refusal refusal) {
-        record.dataConfirmed = false;
-        return std::optional<Refusal>(std::move(refusal));
-    };
-
-    record.positionErrorMode = pages.positionErrorMode;
-    for (int i = 1; i <= n; ++i) {
-        if (auto refusal = confirmRow(pages, record, kPositions, i, language)) {
-            return refuse(*refusal);
-        }
-    }
-    record.timeErrorMode = pages.timeErrorMode;
-    for (int i = 1; i <= n; ++i) {
-        if (auto refusal = confirmRow(pages, record, kTimes, i, language)) {
-            return refuse(*refusal);
-        }
-    }
-
-    auto s = [&](int row) { return record.value(C::position, row); };
-    auto t = [&](int row) { return record.value(C::time, row); };
-    if (!(s(1) >= 0.0F)) {
-        return refuse(plainRefusal(texts::kPositionsIncongruous, language));
-    }
-    if (!(t(1) >= 0.0F)) {
-        return refuse(plainRefusal(texts::kTimesIncongruous, language));
-    }
-    for (int b = 1; b <= n - 1; ++b) {
-        for (int d = b + 1; d <= n; ++d) {
-            if (s(b) >= s(d)) {
-                return refuse(plainRefusal(texts::kPositionsIncongruous, language));
-            }
-            if (t(b) >= t(d)) {
-                return refuse(plainRefusal(texts::kTimesIncongruous, language));
+    return receiveMotion(record, MotionSource::manual, n, [&](MotionRecord& r) -> std::optional<Refusal> {
+        r.positionErrorMode = pages.positionErrorMode;
+        for (int i = 1; i <= n; ++i) {
+            if (auto refusal = confirmRow(pages, r, kPositions, i, language)) {
+                return refusal;
             }
         }
-    }
+        r.timeErrorMode = pages.timeErrorMode;
+        for (int i = 1; i <= n; ++i) {
+            if (auto refusal = confirmRow(pages, r, kTimes, i, language)) {
+                return refusal;
+            }
+        }
 
-    computeDerivedQuantities(record);
-    record.rescalePositionGraph = true;
-    record.rescaleVelocityGraph = true;
-    record.rescaleAccelerationGraph = true;
-    return std::nullopt;
+        auto s = [&](int row) { return r.value(C::position, row); };
+        auto t = [&](int row) { return r.value(C::time, row); };
+        if (!(s(1) >= 0.0F)) {
+            return plainRefusal(texts::kPositionsIncongruous, language);
+        }
+        if (!(t(1) >= 0.0F)) {
+            return plainRefusal(texts::kTimesIncongruous, language);
+        }
+        for (int b = 1; b <= n - 1; ++b) {
+            for (int d = b + 1; d <= n; ++d) {
+                if (s(b) >= s(d)) {
+                    return plainRefusal(texts::kPositionsIncongruous, language);
+                }
+                if (t(b) >= t(d)) {
+                    return plainRefusal(texts::kTimesIncongruous, language);
+                }
+            }
+        }
+        computeDerivedQuantities(r);
+        return std::nullopt;
+    });
 }
 
 } // namespace quivela

@@ -72,17 +72,18 @@ void selectErrorMode(EntryPages& pages, Measured what, std::uint8_t mode);
 // The number-of-data spinner: 3..99; both grids show that many rows.
 void setDataRowCount(EntryPages& pages, int rows);
 
-// The error page's OK: every failing field gives one refusal, in order.
-std::vector<Refusal> erroreClick(const EntryPages& pages, MotionRecord& record, int language);
+// The error page's OK (handler erroreClick): every failing field gives one
+// refusal, in order.
+std::vector<Refusal> confirmErrorPage(const EntryPages& pages, MotionRecord& record, int language);
 
-// The time-interval mode, ΔT and its button: refills the time column (rows 1..100
+// The time-interval mode, ΔT and its button (handler intervalliClick): refills the time column (rows 1..100
 // of the record and the grid) from ΔT in constant mode. A ΔT that does not
 // read as a number of 0 or more is refused, and the times are filled from 0.
-std::optional<Refusal> intervalliClick(EntryPages& pages, MotionRecord& record, int language);
+std::optional<Refusal> applyTimeIntervals(EntryPages& pages, MotionRecord& record, int language);
 
-// The manual page's OK: checks every row in order and stops at the first
+// The manual page's OK (handler datiClick): checks every row in order and stops at the first
 // failure (what earlier steps wrote stays written); on success the record
 // holds the confirmed motion with its derived quantities.
-std::optional<Refusal> datiClick(EntryPages& pages, MotionRecord& record, int language);
+std::optional<Refusal> confirmManualData(EntryPages& pages, MotionRecord& record, int language);
 
 } // namespace quivela

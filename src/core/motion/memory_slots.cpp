@@ -124,7 +124,7 @@ std::optional<Refusal> recallMemory(EntryPages& pages, MotionRecord& record, int
             pages.errorField(q.what, true) = stored.*q.percent;
         }
     }
-    return datiClick(pages, record, language);
+    return confirmManualData(pages, record, language);
 }
 
 } // namespace quivela

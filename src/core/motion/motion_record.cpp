@@ -45,21 +45,28 @@ void MotionRecord::setCell(MotionColumn column, int row, std::string_view text, 
 
 int MotionRecord::sourceRowCount() const
 {
-    if (sourceFile) {
-        return fileRowCount;
-    }
-    if (sourceSimulation) {
-        return simulationRowCount;
-    }
-    if (sourceTimeLaw) {
-        return lawRowCount;
+    switch (source()) {
+    case MotionSource::file: return fileRowCount;
+    case MotionSource::simulation: return simulationRowCount;
+    case MotionSource::timeLaw: return lawRowCount;
+    case MotionSource::manual: break;
     }
     return rowCount;
 }
 
-void MotionRecord::takeSourceRowCount()
+MotionSource MotionRecord::source() const
 {
-    rowCount = static_cast<std::uint8_t>(sourceRowCount());
+    // A later flag of the order time law, simulation, file overrides an earlier one.
+    if (sourceFile) {
+        return MotionSource::file;
+    }
+    if (sourceSimulation) {
+        return MotionSource::simulation;
+    }
+    if (sourceTimeLaw) {
+        return MotionSource::timeLaw;
+    }
+    return MotionSource::manual;
 }
 
 void MotionRecord::setUnits(bool si)

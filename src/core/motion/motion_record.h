@@ -31,7 +31,7 @@ enum class MotionColumn : std::uint8_t {
 // 0 unknown, 1 equal absolute, 2 equal percentage, 3 individual absolute errors.
 enum ErrorMode : std::uint8_t { ErrorUnknown = 0, ErrorEqualAbsolute = 1, ErrorEqualPercent = 2, ErrorIndividual = 3 };
 
-// The graph kinds, in the order of the fit-text columns' owners.
+// The kind of motion the conclusions find.
 enum class MotionKind : std::uint8_t { varied = 0, uniform = 1, uniformlyAccelerated = 2 };
 
 struct FitResult {
@@ -74,14 +74,29 @@ struct MemorySlot {
     std::array<std::string, kMotionRows> timeErrorText;
 };
 
+// Where the current motion came from (the source flags say it in the record).
+enum class MotionSource : std::uint8_t { manual = 0, timeLaw = 1, simulation = 2, file = 3 };
+
+// The one motion the whole program works on. Four producers write it, each
+// through receiveMotion (motion/new_motion.h), which marks, writes, fits and
+// confirms it: the manual confirmation (motion/manual_entry), the time law
+// (motion/time_law), a motion file (files/motion_file) and the rail simulation
+// (simulation/rail_simulation); the import and the class exercises go through
+// the first two. The consumers (tables, graphs, conclusions, the
+// print page, the headless commands) keep no copy: they read it again each
+// time they show it, and refuse a motion that is not dataConfirmed.
+// "W:" names who writes a field, "R:" who reads it.
 struct MotionRecord {
     // Declared, so that a record is built by its constructor rather than as an
     // aggregate of 1200 texts: clang 14 (the fuzz build) crashes on the latter.
     // The texts start empty without an initializer of their own, for the same reason.
     MotionRecord() = default;
 
-    // The motion table: 12 columns x 100 rows, a text (at most 9 characters) and
-    // a 32-bit float per cell. Rows are numbered from 1 in the accessors.
+    // ---- The motion table: 12 columns x 100 rows, a text (at most 9
+    // characters) and a 32-bit float per cell; rows from 1 in the accessors.
+    // W: every producer (rows 1..its count; rows past it keep an older motion's
+    // cells). R: every consumer (texts: tables, files, the print page; numbers:
+    // fits, graphs, conclusions).
     std::array<std::array<std::string, kMotionRows>, kMotionColumns> cellText;
     std::array<std::array<float, kMotionRows>, kMotionColumns> cellValue{};
 
@@ -93,36 +108,54 @@ struct MotionRecord {
     void setText(MotionColumn column, int row, std::string_view text);
     void setCell(MotionColumn column, int row, std::string_view text, float value);
 
-    // Relative errors in percent, used while validating: rows 1..99 and 1..100.
+    // Relative errors in percent, rows 1..99 and 1..100.
+    // W: the manual confirmation. R: its derived quantities, the export.
     std::array<float, 99> positionPercentError{};
     std::array<float, 100> timePercentError{};
 
-    std::uint8_t rowCount = 8;
-    std::uint8_t lawRowCount = 0;
-    std::uint8_t simulationRowCount = 0;
-    std::uint8_t fileRowCount = 0;
+    // ---- Row counts: one per producer, written by receiveMotion for the
+    // source that arrives. Read the current motion's count with sourceRowCount().
+    std::uint8_t rowCount = 8;           // the manual confirmation's (the spinner pnumdati)
+    std::uint8_t lawRowCount = 0;        // the time law's (pposiz)
+    std::uint8_t simulationRowCount = 0; // the rail simulation's
+    std::uint8_t fileRowCount = 0;       // a motion file's
 
+    // ---- Error modes of the last manual confirmation (ErrorMode values).
+    // W: the manual confirmation. R: the derived quantities, the conclusions
+    // (whether errors are known), the export.
     std::uint8_t positionErrorMode = ErrorUnknown;
     std::uint8_t timeErrorMode = ErrorUnknown;
 
+    // ---- Unit labels (at most 7 characters); no number is ever converted.
+    // W: setUnits (the time-law page's unit selector, the simulation window's
+    // opening, --units). R: tables, graphs, conclusions, the print page.
     std::string lengthUnit = "(cm)";
     std::string velocityUnit = "(cm/s)";
     std::string accelerationUnit = "(cm/s²)";
 
-    FitResult positionParabolaFit;
-    FitResult positionLineFit;
-    FitResult velocityLineFit;
-    FitResult accelerationLineFit;
-    // Written with the fit beside them, by the same fitting step.
+    // ---- Fits, each with its quality beside it.
+    // W: the fitting step (runMotionFits) of every new motion. R: graphs
+    // (curves and fit boxes), conclusions (position and velocity lines), the
+    // export, the headless JSON.
+    FitResult positionParabolaFit;   // s against t, degree 2, rows 1..n
+    FitResult positionLineFit;       // s against t, degree 1, rows 1..n
+    FitResult velocityLineFit;       // velocity against its time, rows 1..n-1
+    FitResult accelerationLineFit;   // acceleration against its time, rows 1..n-2
     FitQuality positionParabolaQuality;
     FitQuality positionLineQuality;
     FitQuality velocityLineQuality;
     FitQuality accelerationLineQuality;
     // [row][column]: rows c0, c1, twice c2, score; columns parabola, velocity
     // line, acceleration line, position line. At most 6 characters each.
+    // W: the manual confirmation only (other motions show the last hand-typed
+    // motion's texts). R: the graphs' fit boxes.
     std::array<std::array<std::string, 4>, 4> fitText;
 
-    // Precision summary of the last manual confirmation.
+    // ---- Precision summary of the last manual confirmation: decimals that
+    // suit each column, and the mean absolute error rounded to them.
+    // W: the manual confirmation; the conclusions overwrite
+    // meanAccelerationError for an accelerated motion. R: conclusions, tables
+    // (decimals), the print page.
     std::uint8_t positionDecimals = 0;
     std::uint8_t velocityDecimals = 0;
     std::uint8_t accelerationDecimals = 0;
@@ -130,43 +163,64 @@ struct MotionRecord {
     float meanVelocityError = 0.0F;
     float meanAccelerationError = 0.0F;
 
+    // ---- The constant time interval and the text it was read from (empty
+    // with variable intervals). W: the manual page's interval controls.
+    // R: the memory slots, the headless JSON.
     float deltaT = 0.0F;
     std::string deltaTText;
 
+    // ---- Flags.
+    // The motion passed its checks; consumers refuse to work without it.
+    // W: receiveMotion (set, then cleared on a refusal); a memory recall before
+    // its confirmation clears it. R: every consumer, the save, the memory store.
     bool dataConfirmed = false;
+    // No acceleration of rows 1..n-2 is exactly 0. W: receiveMotion (the time
+    // law notes a zero acceleration before its checks). R: the a-t graph.
     bool accelerationsNonZero = false;
+    // The conclusions evaluated this motion. W: the conclusions set it;
+    // receiveMotion and the simulation window's activation clear it.
+    // R: graphs (the law curve), the print page.
     bool conclusionsReady = false;
+    // A fit of the last new motion met a singular system. W: the fitting step.
+    // R: graphs (no curve, the fit error window).
     bool fitFailed = false;
+    // At most one is true; none means typed by hand (or no motion yet).
+    // W: receiveMotion. R: sourceRowCount(), source(), graphs (joined points,
+    // fitting buttons), the export.
     bool sourceTimeLaw = false;
     bool sourceSimulation = false;
     bool sourceFile = false;
+    // The graph of that kind must reset its fitting controls for a new motion.
+    // W: receiveMotion sets them, the graph window clears its own.
     bool rescalePositionGraph = false;
     bool rescaleVelocityGraph = false;
     bool rescaleAccelerationGraph = false;
 
+    // ---- The in-memory motions of the data-entry window.
+    // W and R: the memory page (motion/memory_slots); freed when the window opens.
     std::array<MemorySlot, 5> memories;
     std::uint8_t memoryIndex = 0;
     std::string memoryListText;
 
-    // The law found by the conclusions.
+    // ---- The law found by the conclusions.
+    // W: the conclusions (motionKind, law, lines, exception rows);
+    // runMotionFits empties the lines and rows of every new motion.
+    // R: graphs (law curve, exception rings), the print page, the headless JSON.
     std::uint8_t motionKind = 0; // a MotionKind value
     float lawS0 = 0.0F;
     float lawV0 = 0.0F;
     float lawA = 0.0F;
     std::array<std::string, 8> conclusionLines{};
     // Rows (from 1) of the points outside the band of the position test and of
-    // the velocity test at the last evaluation (empty for a test that did not
-    // run); the graphs mark them. Written by the conclusions, emptied by the
-    // fitting step of every new motion.
+    // the velocity test at the last evaluation (empty for a test that did not run).
     std::vector<int> positionExceptionRows;
     std::vector<int> velocityExceptionRows;
 
-    // The row count of the motion's source: time law, then simulation, then
-    // file, a later true flag overriding an earlier one; rowCount otherwise.
+    // The number of positions of the current motion: the count of its source
+    // (time law, simulation or file), rowCount for a motion typed by hand.
     int sourceRowCount() const;
-    // Copies the source's row count into rowCount, as the consumers that follow
-    // the motion's source do.
-    void takeSourceRowCount();
+    // Which producer made the current motion, from the source flags.
+    MotionSource source() const;
 
     // SI or cgs unit labels; no number is converted.
     void setUnits(bool si);

@@ -3,53 +3,37 @@
 #include <algorithm>
 
 #include "motion/numbers.h"
+#include "motion/quantities.h"
 #include "texts/tables_texts.h"
 
 namespace quivela {
 
 namespace {
 
-struct PageColumns {
-    MotionColumn value;
-    MotionColumn error;
-    MotionColumn time;
-    MotionColumn timeError;
-    std::string_view header;
-    std::size_t headerCapacity;
-};
-
 // Each header is cut where the longest unit label (7 characters) would end.
-constexpr std::array<PageColumns, kTablePages> kPages{{
-    {MotionColumn::position, MotionColumn::positionError, MotionColumn::time, MotionColumn::timeError,
-     texts::kPositionHeader, 14},
-    {MotionColumn::velocity, MotionColumn::velocityError, MotionColumn::velocityTime, MotionColumn::velocityTimeError,
-     texts::kVelocityHeader, 16},
-    {MotionColumn::acceleration, MotionColumn::accelerationError, MotionColumn::accelerationTime,
-     MotionColumn::accelerationTimeError, texts::kAccelerationHeader, 15},
+struct PageHeader {
+    std::string_view text;
+    std::size_t capacity;
+};
+constexpr std::array<PageHeader, kTablePages> kHeaders{{
+    {texts::kPositionHeader, 14},
+    {texts::kVelocityHeader, 16},
+    {texts::kAccelerationHeader, 15},
 }};
 
 constexpr std::size_t kJoinedCapacity = 2 * kCellTextCapacity;
 constexpr std::size_t kGapAfterLongest = 7;
 
-const std::string& unitOf(const MotionRecord& motion, TablePage page)
-{
-    switch (page) {
-    case TableVelocityTime: return motion.velocityUnit;
-    case TableAccelerationTime: return motion.accelerationUnit;
-    case TablePositionTime: break;
-    }
-    return motion.lengthUnit;
-}
-
 } // namespace
 
 MotionTable motionTable(const MotionRecord& motion, TablePage page)
 {
-    const PageColumns& columns = kPages.at(static_cast<std::size_t>(page));
+    const QuantityColumns& columns = quantityColumns(page);
+    const PageHeader& header = kHeaders.at(static_cast<std::size_t>(page));
     MotionTable table;
-    table.header.quantity = cutText(std::string(columns.header) + unitOf(motion, page), columns.headerCapacity);
+    table.header.quantity = cutText(std::string(header.text) + quantityUnit(motion, page), header.capacity);
     table.header.time = std::string(texts::kTimeHeader);
-    const int rows = std::clamp(static_cast<int>(motion.rowCount) - static_cast<int>(page), 0, kMotionRows);
+    const int rows = std::clamp(motion.sourceRowCount() - static_cast<int>(page), 0, kMotionRows);
     table.rows.reserve(static_cast<std::size_t>(rows));
     for (int r = 1; r <= rows; ++r) {
         table.rows.push_back({cutText(motion.text(columns.value, r) + motion.text(columns.error, r), kJoinedCapacity),

@@ -24,8 +24,8 @@ struct MotionTable {
     std::vector<TableRow> rows; // rows 1..rowCount - page; empty when the motion has no such rows
 };
 
-// The table of `page` for rows 1..motion.rowCount (the caller takes the
-// source's row count first). Headers stay Italian in every language.
+// The table of `page` for the rows of the motion's source (sourceRowCount).
+// Headers stay Italian in every language.
 MotionTable motionTable(const MotionRecord& motion, TablePage page);
 
 // The lines that print the header and every row of a table: two tabs, the

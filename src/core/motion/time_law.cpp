@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "motion/fit.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
 #include "texts/shell_texts.h"
 
@@ -19,76 +19,59 @@ bool fitsFloat(double value) { return std::abs(value) <= std::numeric_limits<flo
 
 } // namespace
 
-std::optional<Refusal> formulaClick(EntryPages& pages, MotionRecord& record, int language)
+std::optional<Refusal> confirmTimeLaw(EntryPages& pages, MotionRecord& record, int language)
 {
-    record.sourceTimeLaw = true;
-    record.sourceSimulation = false;
-    record.sourceFile = false;
-    record.conclusionsReady = false;
-    record.dataConfirmed = true;
-    record.accelerationsNonZero = true;
-
     pages.lawPositions = std::clamp(pages.lawPositions, kMinLawRows, kMaxLawRows);
     const int rows = pages.lawPositions;
-    record.lawRowCount = static_cast<std::uint8_t>(rows);
     // The manual page keeps showing the rows its count confirms: grids of the
     // law's length would hide rows that its OK checks, or show rows it ignores.
-
-    const std::optional<float> s0 = parseNumber(pages.lawTexts[0]);
-    const std::optional<float> v0 = parseNumber(pages.lawTexts[1]);
-    const std::optional<float> a = parseNumber(pages.lawTexts[2]);
-    bool valid = s0 && v0 && a;
-    if (valid && (*s0 < 0.0F || *v0 < 0.0F)) {
-        valid = false;
-    }
-    if (valid && *a <= 0.0F && *v0 == 0.0F) {
-        valid = false;
-    }
-    if (a && *a == 0.0F) {
-        record.accelerationsNonZero = false;
-    }
-    std::array<double, kMotionRows> positions{};
-    std::array<double, kMotionRows> velocities{};
-    for (int tau = 0; valid && tau < rows; ++tau) {
-        const auto i = static_cast<std::size_t>(tau);
-        positions[i] = static_cast<double>(*s0) + static_cast<double>(*v0) * tau +
-                       static_cast<double>(*a) * tau * tau / 2.0;
-        velocities[i] = static_cast<double>(*v0) + static_cast<double>(*a) * tau;
-        // A number that does not fit the record's floats is refused like bad input.
-        valid = fitsFloat(positions[i]) && fitsFloat(velocities[i]);
-    }
-    if (!valid) {
-        record.dataConfirmed = false;
-        return Refusal{text(texts::kInvalidData, language), "", false};
-    }
-
-    const std::string accelerationText = cutText(pages.lawTexts[2], kCellTextCapacity);
-    for (int e = 1; e <= rows; ++e) {
-        const int tau = e - 1;
-        const auto position = static_cast<float>(positions[static_cast<std::size_t>(tau)]);
-        const auto velocity = static_cast<float>(velocities[static_cast<std::size_t>(tau)]);
-        const auto time = static_cast<float>(tau);
-        record.setCell(C::position, e, formatNumber(position), position);
-        record.setCell(C::time, e, std::to_string(tau), time);
-        record.setCell(C::velocity, e, formatNumber(velocity), velocity);
-        record.setCell(C::velocityTime, e, fixText(tau, 0, 1), time);
-        record.setCell(C::acceleration, e, accelerationText, *a);
-        record.setCell(C::accelerationTime, e, std::to_string(tau), time);
-        for (C error : {C::positionError, C::timeError, C::velocityError, C::velocityTimeError, C::accelerationError,
-                        C::accelerationTimeError}) {
-            record.setCell(error, e, "", 0.0F);
+    return receiveMotion(record, MotionSource::timeLaw, rows, [&](MotionRecord& r) -> std::optional<Refusal> {
+        const std::optional<float> s0 = parseNumber(pages.lawTexts[0]);
+        const std::optional<float> v0 = parseNumber(pages.lawTexts[1]);
+        const std::optional<float> a = parseNumber(pages.lawTexts[2]);
+        bool valid = s0 && v0 && a;
+        if (valid && (*s0 < 0.0F || *v0 < 0.0F)) {
+            valid = false;
         }
-    }
-    for (int e = 1; e <= rows - 2; ++e) {
-        if (record.value(C::acceleration, e) == 0.0F) {
-            record.accelerationsNonZero = false;
+        if (valid && *a <= 0.0F && *v0 == 0.0F) {
+            valid = false;
         }
-    }
-    runMotionFits(record, rows, false);
-    record.rescalePositionGraph = true;
-    record.rescaleVelocityGraph = true;
-    record.rescaleAccelerationGraph = true;
-    return std::nullopt;
+        if (a && *a == 0.0F) {
+            r.accelerationsNonZero = false; // noted before any refusal
+        }
+        std::array<double, kMotionRows> positions{};
+        std::array<double, kMotionRows> velocities{};
+        for (int tau = 0; valid && tau < rows; ++tau) {
+            const auto i = static_cast<std::size_t>(tau);
+            positions[i] = static_cast<double>(*s0) + static_cast<double>(*v0) * tau +
+                           static_cast<double>(*a) * tau * tau / 2.0;
+            velocities[i] = static_cast<double>(*v0) + static_cast<double>(*a) * tau;
+            // A number that does not fit the record's floats is refused like bad input.
+            valid = fitsFloat(positions[i]) && fitsFloat(velocities[i]);
+        }
+        if (!valid) {
+            return Refusal{text(texts::kInvalidData, language), "", false};
+        }
+
+        const std::string accelerationText = cutText(pages.lawTexts[2], kCellTextCapacity);
+        for (int e = 1; e <= rows; ++e) {
+            const int tau = e - 1;
+            const auto position = static_cast<float>(positions[static_cast<std::size_t>(tau)]);
+            const auto velocity = static_cast<float>(velocities[static_cast<std::size_t>(tau)]);
+            const auto time = static_cast<float>(tau);
+            r.setCell(C::position, e, formatNumber(position), position);
+            r.setCell(C::time, e, std::to_string(tau), time);
+            r.setCell(C::velocity, e, formatNumber(velocity), velocity);
+            r.setCell(C::velocityTime, e, fixText(tau, 0, 1), time);
+            r.setCell(C::acceleration, e, accelerationText, *a);
+            r.setCell(C::accelerationTime, e, std::to_string(tau), time);
+            for (C error : {C::positionError, C::timeError, C::velocityError, C::velocityTimeError,
+                            C::accelerationError, C::accelerationTimeError}) {
+                r.setCell(error, e, "", 0.0F);
+            }
+        }
+        return std::nullopt;
+    });
 }
 
 } // namespace quivela

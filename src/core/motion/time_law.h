@@ -8,10 +8,10 @@
 
 namespace quivela {
 
-// The time-law page's OK. Reads the three values and the number of positions
-// (held to 4..99) from the pages. A value that does not read, a negative s0 or
+// The time-law page's OK (handler formulaClick). Reads the three values and
+// the number of positions (held to 4..99) from the pages. A value that does not read, a negative s0 or
 // v0, a body that never moves forward (a <= 0 with v0 = 0) or a position that
 // does not fit a 32-bit float is refused and leaves the motion table as it was.
-std::optional<Refusal> formulaClick(EntryPages& pages, MotionRecord& record, int language);
+std::optional<Refusal> confirmTimeLaw(EntryPages& pages, MotionRecord& record, int language);
 
 } // namespace quivela

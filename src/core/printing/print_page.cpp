@@ -6,6 +6,7 @@
 #include <string>
 
 #include "conclusions/conclusions.h"
+#include "motion/quantities.h"
 #include "motion/tables.h"
 #include "texts/print_texts.h"
 
@@ -30,14 +31,13 @@ int toPixel(long double value)
 struct TablePlace {
     TablePage page;
     std::string_view header;
-    std::string MotionRecord::*unit;
     int headerTopQuarters; // header at (n H) div 4
 };
 
 constexpr std::array<TablePlace, kTablePages> kTablePlaces{{
-    {TablePositionTime, texts::kPagePositionHeader, &MotionRecord::lengthUnit, 1},
-    {TableVelocityTime, texts::kPageVelocityHeader, &MotionRecord::velocityUnit, 5},
-    {TableAccelerationTime, texts::kPageAccelerationHeader, &MotionRecord::accelerationUnit, 9},
+    {TablePositionTime, texts::kPagePositionHeader, 1},
+    {TableVelocityTime, texts::kPageVelocityHeader, 5},
+    {TableAccelerationTime, texts::kPageAccelerationHeader, 9},
 }};
 
 void addGraphs(Scene& scene, const PageView& view)
@@ -50,7 +50,7 @@ void addGraphs(Scene& scene, const PageView& view)
             continue;
         }
         const Point at{9 * W / 10, (8 * static_cast<int>(kind) + 1) * H / 8};
-        scene.add(Blit{9 + static_cast<int>(kind), at, {at.x + size.width, at.y + size.height}, BlitMode::Copy},
+        scene.add(Blit{printImage(static_cast<GraphKind>(kind)), at, {at.x + size.width, at.y + size.height}, BlitMode::Copy},
                   Style{});
     }
 }
@@ -62,11 +62,11 @@ std::array<int, 3> addTables(Scene& scene, const MotionRecord& motion, const Pag
     const int H = view.height;
     const Style style = pageStyle(kTableFont);
     const int lineHeight = measure.height("A", kTableFont);
-    const int r = std::min(static_cast<int>(motion.rowCount), kPageRows);
+    const int r = std::min(motion.sourceRowCount(), kPageRows);
     std::array<int, 3> written{};
     for (const TablePlace& place : kTablePlaces) {
         const int top = place.headerTopQuarters * H / 4;
-        scene.add(Text{{W / 10, top}, std::string(place.header) + motion.*place.unit}, style);
+        scene.add(Text{{W / 10, top}, std::string(place.header) + quantityUnit(motion, place.page)}, style);
         scene.add(Text{{W / 2, top}, std::string(texts::kPageTimeHeader)}, style);
         const MotionTable table = motionTable(motion, place.page);
         const int rows = std::clamp(r - static_cast<int>(place.page), 0, static_cast<int>(table.rows.size()));
@@ -98,9 +98,8 @@ void addConclusions(Scene& scene, const MotionRecord& motion, const PageView& vi
 
 } // namespace
 
-PrintPage buildPrintPage(MotionRecord& motion, const PageView& view, const TextMeasure& measure)
+PrintPage buildPrintPage(const MotionRecord& motion, const PageView& view, const TextMeasure& measure)
 {
-    motion.takeSourceRowCount();
     PrintPage page;
     Scene& scene = page.scene;
     scene.width = 2 * view.width;

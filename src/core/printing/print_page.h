@@ -4,12 +4,13 @@
 #include <array>
 
 #include "motion/motion_record.h"
+#include "shared_images.h"
 #include "scene/scene.h"
 
 namespace quivela::printing {
 
 // The shared image that holds the composed page.
-inline constexpr int kPageImage = 8;
+inline constexpr int kPageImage = ImagePage;
 
 // The preview window's client size at creation.
 inline constexpr int kPreviewWidth = 523;
@@ -42,9 +43,9 @@ struct PrintPage {
     bool conclusions = false;    // the conclusions are on the page
 };
 
-// Composes the page from the motion record. Takes the source's row count into
-// rowCount first, as every other view of the motion does.
-PrintPage buildPrintPage(MotionRecord& motion, const PageView& view, const TextMeasure& measure);
+// Composes the page from the motion record (the rows of the motion's source);
+// changes nothing.
+PrintPage buildPrintPage(const MotionRecord& motion, const PageView& view, const TextMeasure& measure);
 
 // Where the reduced page is shown in a W x H window.
 Rectangle previewRect(int width, int height);

@@ -72,33 +72,41 @@ struct Style {
 struct Line {
     Point from;
     Point to;
+    bool operator==(const Line&) const = default;
 };
 struct Polyline {
     std::vector<Point> points;
+    bool operator==(const Polyline&) const = default;
 };
 struct Rectangle {
     Point topLeft;
     Point bottomRight;
+    bool operator==(const Rectangle&) const = default;
 };
 struct Ellipse {
     Point topLeft;
     Point bottomRight;
+    bool operator==(const Ellipse&) const = default;
 };
 struct Polygon {
     std::vector<Point> points;
+    bool operator==(const Polygon&) const = default;
 };
 struct Pixel {
     Point at;
     Color color;
+    bool operator==(const Pixel&) const = default;
 };
 // Text with its top-left corner at `at`; the background is left as it is.
 struct Text {
     Point at;
     std::string text;
+    bool operator==(const Text&) const = default;
 };
 // Fills the whole image with a colour.
 struct Clear {
     Color color;
+    bool operator==(const Clear&) const = default;
 };
 // Copies another image (by its shared-image number) into a rectangle.
 enum class BlitMode : std::uint8_t { Copy, Or, Invert };
@@ -107,6 +115,7 @@ struct Blit {
     Point topLeft;
     Point bottomRight; // stretched to this size
     BlitMode mode = BlitMode::Copy;
+    bool operator==(const Blit&) const = default;
 };
 
 using Shape = std::variant<Line, Polyline, Rectangle, Ellipse, Polygon, Pixel, Text, Clear, Blit>;
@@ -114,6 +123,7 @@ using Shape = std::variant<Line, Polyline, Rectangle, Ellipse, Polygon, Pixel, T
 struct Primitive {
     Shape shape;
     Style style;
+    bool operator==(const Primitive&) const = default;
 };
 
 struct Scene {

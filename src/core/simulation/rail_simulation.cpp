@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "errors.h"
-#include "motion/fit.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
 #include "texts/simulation_texts.h"
 
@@ -63,7 +63,7 @@ RailSimulation::RailSimulation(int screenWidth, int clientWidth, MotionRecord& r
     takeChoice();
 }
 
-void RailSimulation::pvdueClick(int step)
+void RailSimulation::stepVelocity(int step)
 {
     velocity_.position = std::clamp(velocity_.position + step, velocity_.minimum, velocity_.maximum);
     velocityBox_ = std::to_string(velocity_.position);
@@ -87,7 +87,7 @@ void RailSimulation::pvdueClick(int step)
     }
 }
 
-void RailSimulation::padueClick(int step)
+void RailSimulation::stepAcceleration(int step)
 {
     // The click moves within the range it finds; the minimum follows afterwards.
     acceleration_.position = std::clamp(acceleration_.position + step, acceleration_.minimum, acceleration_.maximum);
@@ -97,7 +97,7 @@ void RailSimulation::padueClick(int step)
     accelerationBox_ = intText(chosenA_, 2);
 }
 
-void RailSimulation::psdueClick(int step)
+void RailSimulation::stepStartPosition(int step)
 {
     position_.position = std::clamp(position_.position + step, position_.minimum, position_.maximum);
     positionBox_ = std::to_string(position_.position);
@@ -110,13 +110,13 @@ void RailSimulation::choose(int velocity, int acceleration, int position)
         throw RangeError("simulation: v = " + std::to_string(velocity) + ", a = " + std::to_string(acceleration) +
                          ", s0 = " + std::to_string(position) + " outside the spinners' ranges");
     }
-    pvdueClick(velocity - velocity_.position);
+    stepVelocity(velocity - velocity_.position);
     const Limits limits = accelerationLimits(velocity);
     acceleration_.minimum = limits.minimum;
     acceleration_.maximum = limits.maximum;
     acceleration_.position = acceleration;
-    padueClick(0);
-    psdueClick(position - position_.position);
+    stepAcceleration(0);
+    stepStartPosition(position - position_.position);
 }
 
 void RailSimulation::activate(MotionRecord& record)
@@ -167,7 +167,7 @@ Scene RailSimulation::railScene(int width, int height, const TextMeasure& measur
     return scene;
 }
 
-Scene RailSimulation::aggiornaClick(int width, int height, const TextMeasure& measure, MotionRecord& record)
+Scene RailSimulation::resetRun(int width, int height, const TextMeasure& measure, MotionRecord& record)
 {
     activate(record);
     Scene scene = railScene(width, height, measure);
@@ -176,7 +176,7 @@ Scene RailSimulation::aggiornaClick(int width, int height, const TextMeasure& me
     return scene;
 }
 
-void RailSimulation::partenzaClick()
+void RailSimulation::startRun()
 {
     if (!controls_.partenza) {
         return;
@@ -276,47 +276,36 @@ bool RailSimulation::recordRun(MotionRecord& record) const
     if (n < kMinRecordedPositions) {
         return false; // the earlier motion stays as it was
     }
-    record.sourceSimulation = true;
-    record.sourceTimeLaw = false;
-    record.sourceFile = false;
-    record.accelerationsNonZero = true;
-    record.simulationRowCount = static_cast<std::uint8_t>(n);
-    record.dataConfirmed = true;
-    // Conclusions drawn while the cart ran were about the motion before it.
-    record.conclusionsReady = false;
-
-    const int s0 = s0Pixels_ / kPixelsPerCentimetre;
-    const std::string accelerationText = cutText(runAccelerationText_, kCellTextCapacity);
-    const auto acceleration = static_cast<float>(a_);
-    for (int e = 1; e <= n; ++e) {
-        const int tau = e - 1;
-        const double position = static_cast<double>(s0 + v0_ * tau) + static_cast<double>(a_) * tau * tau / 2.0;
-        const auto velocity = static_cast<float>(a_ * tau + v0_);
-        const auto time = static_cast<float>(tau);
-        record.setCell(C::position, e, formatNumber(position), static_cast<float>(position));
-        record.setCell(C::time, e, std::to_string(tau), time);
-        record.setCell(C::velocity, e, formatNumber(velocity), velocity);
-        record.setCell(C::velocityTime, e, fixText(tau, 0, 1), time);
-        record.setCell(C::acceleration, e, accelerationText, acceleration);
-        record.setCell(C::accelerationTime, e, std::to_string(tau), time);
-        for (C error : {C::positionError, C::timeError, C::velocityError, C::velocityTimeError, C::accelerationError,
-                        C::accelerationTimeError}) {
-            record.setCell(error, e, "", 0.0F);
+    // Conclusions drawn while the cart ran were about the motion before it:
+    // receiving the run forgets them.
+    receiveMotion(record, MotionSource::simulation, n, [&](MotionRecord& r) {
+        const int s0 = s0Pixels_ / kPixelsPerCentimetre;
+        const std::string accelerationText = cutText(runAccelerationText_, kCellTextCapacity);
+        const auto acceleration = static_cast<float>(a_);
+        for (int e = 1; e <= n; ++e) {
+            const int tau = e - 1;
+            const double position = static_cast<double>(s0 + v0_ * tau) + static_cast<double>(a_) * tau * tau / 2.0;
+            const auto velocity = static_cast<float>(a_ * tau + v0_);
+            const auto time = static_cast<float>(tau);
+            r.setCell(C::position, e, formatNumber(position), static_cast<float>(position));
+            r.setCell(C::time, e, std::to_string(tau), time);
+            r.setCell(C::velocity, e, formatNumber(velocity), velocity);
+            r.setCell(C::velocityTime, e, fixText(tau, 0, 1), time);
+            r.setCell(C::acceleration, e, accelerationText, acceleration);
+            r.setCell(C::accelerationTime, e, std::to_string(tau), time);
+            for (C error : {C::positionError, C::timeError, C::velocityError, C::velocityTimeError,
+                            C::accelerationError, C::accelerationTimeError}) {
+                r.setCell(error, e, "", 0.0F);
+            }
         }
-    }
-    record.rescalePositionGraph = true;
-    record.rescaleVelocityGraph = true;
-    record.rescaleAccelerationGraph = true;
-    if (a_ == 0) {
-        record.accelerationsNonZero = false; // rows 1..n - 2 exist, n being 4 at least
-    }
-    runMotionFits(record, n, false);
+        return std::optional<Refusal>();
+    });
     return true;
 }
 
 StepEvent runToEnd(RailSimulation& simulation, int width, MotionRecord& record)
 {
-    simulation.partenzaClick();
+    simulation.startRun();
     StepEvent event;
     do {
         event = simulation.advance(width, record);

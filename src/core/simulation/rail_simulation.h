@@ -8,11 +8,12 @@
 
 #include "motion/motion_record.h"
 #include "scene/scene.h"
+#include "shared_images.h"
 
 namespace quivela::simulation {
 
 // The shared image the rail is drawn on.
-inline constexpr int kRailImage = 4;
+inline constexpr int kRailImage = ImageRail;
 // White bold 8-point text on the image.
 inline constexpr Font kRailFont{8, true, false};
 inline constexpr int kPixelsPerCentimetre = 4;
@@ -99,10 +100,11 @@ public:
     const std::string& velocityPanel() const { return velocityPanel_; }
     const std::string& accelerationPanel() const { return accelerationPanel_; }
 
-    // A click on an arrow of a spinner: `step` is +1 (up) or -1 (down).
-    void pvdueClick(int step);
-    void padueClick(int step);
-    void psdueClick(int step);
+    // A click on an arrow of a spinner (handlers pvdueClick, padueClick,
+    // psdueClick): `step` is +1 (up) or -1 (down).
+    void stepVelocity(int step);
+    void stepAcceleration(int step);
+    void stepStartPosition(int step);
     // Sets the three spinners as a user would; RangeError for a value the
     // spinners do not reach (see the limits above).
     void choose(int velocity, int acceleration, int position);
@@ -112,12 +114,13 @@ public:
     void activate(MotionRecord& record);
     // The ruler band, its ticks and labels, and the rail, for a W x H client.
     Scene railScene(int width, int height, const TextMeasure& measure) const;
-    // "nuovo": a cleared image and a fresh rail (activate is part of it).
-    Scene aggiornaClick(int width, int height, const TextMeasure& measure, MotionRecord& record);
+    // "nuovo" (handler aggiornaClick): a cleared image and a fresh rail
+    // (activate is part of it).
+    Scene resetRun(int width, int height, const TextMeasure& measure, MotionRecord& record);
 
-    // "via".
-    void partenzaClick();
-    void pausClick() { paused_ = !paused_; }
+    // "via" (handler partenzaClick) and the pause button (pausClick).
+    void startRun();
+    void togglePause() { paused_ = !paused_; }
     bool paused() const { return paused_; }
     bool running() const { return running_; }
     const Controls& controls() const { return controls_; }

@@ -133,7 +133,7 @@ void DataEntryWindow::setFieldsBold(bool bold)
 void DataEntryWindow::applyErrors()
 {
     readPages();
-    const std::vector<Refusal> refusals = quivela::erroreClick(pages_, lab().motion, lab().language);
+    const std::vector<Refusal> refusals = quivela::confirmErrorPage(pages_, lab().motion, lab().language);
     for (const Refusal& refusal : refusals) {
         showRefusal(refusal);
     }

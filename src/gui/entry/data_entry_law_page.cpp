@@ -85,7 +85,7 @@ void DataEntryWindow::applyUnits()
 void DataEntryWindow::confirmTimeLaw()
 {
     readPages();
-    const std::optional<Refusal> refusal = quivela::formulaClick(pages_, lab().motion, lab().language);
+    const std::optional<Refusal> refusal = quivela::confirmTimeLaw(pages_, lab().motion, lab().language);
     showPages();
     if (refusal) {
         showRefusal(*refusal);

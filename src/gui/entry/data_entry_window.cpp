@@ -265,7 +265,7 @@ void DataEntryWindow::changeRowCount(int rows)
 void DataEntryWindow::applyIntervals()
 {
     readPages();
-    const std::optional<Refusal> refusal = quivela::intervalliClick(pages_, lab().motion, lab().language);
+    const std::optional<Refusal> refusal = quivela::applyTimeIntervals(pages_, lab().motion, lab().language);
     deltaT_->setEnabled(!pages_.variableIntervals);
     deltaTButton_->setEnabled(!pages_.variableIntervals);
     showPages();
@@ -277,7 +277,7 @@ void DataEntryWindow::applyIntervals()
 void DataEntryWindow::confirmManualData()
 {
     readPages();
-    confirmationDone(quivela::datiClick(pages_, lab().motion, lab().language));
+    confirmationDone(quivela::confirmManualData(pages_, lab().motion, lab().language));
 }
 
 void DataEntryWindow::confirmationDone(const std::optional<Refusal>& refusal)

@@ -69,10 +69,8 @@ void showLoadedMotion(Shell& shell)
 bool saveMotionToFile(Shell& shell, const QString& path)
 {
     Lab& lab = shell.lab();
-    // The rows of the motion's own producer, even if no table was shown since.
-    lab.motion.takeSourceRowCount();
     const files::MotionFileStatus status =
-        files::saveMotionFile(lab.motion, lab.motion.rowCount, QFile::encodeName(path).toStdString());
+        files::saveMotionFile(lab.motion, lab.motion.sourceRowCount(), QFile::encodeName(path).toStdString());
     if (!status.ok()) {
         report(shell, files::saveFailureMessage(fileName(path), status, lab.language));
         return false;

@@ -323,15 +323,11 @@ void GraphWindow::paintEvent(QPaintEvent* /*event*/)
         painter.drawImage(rect(), override_);
         return;
     }
-    bool painted = fresh_;
-    if (!refusing_ && !fresh_) {
-        guardedPaint(this, [&] { painted = paintGraph(true); });
-    }
-    if (refusing_ || !painted) {
+    // A repaint only copies the picture of the last rebuild: drawing changes nothing.
+    if (refusing_ || !fresh_) {
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    fresh_ = false;
     painter.drawImage(QPoint(0, 0), working());
 }
 
@@ -355,9 +351,13 @@ void GraphWindow::resizeEvent(QResizeEvent* event)
     for (std::size_t i = 0; i < uncertaintyBoxes_.size(); ++i) {
         uncertaintyBoxes_[i]->setGeometry(fitBoxes_[i]->x(), 1, kBoxWidth, lineHeight - 2);
     }
-    // The next repaint recomputes everything at the new size.
-    fresh_ = false;
+    // The picture of the new size, drawn now; the repaint that follows copies it.
     showingOverride_ = false;
+    fresh_ = false;
+    if (!refusing_) {
+        guardedPaint(this, [this] { fresh_ = paintGraph(true) && !this->lab().graphs[graphKind_].memoryPass; });
+    }
+    update();
 }
 
 void GraphWindow::fitParabola()
@@ -461,7 +461,6 @@ void GraphWindow::showOverride(QImage picture, Shown shown)
     override_ = std::move(picture);
     showingOverride_ = true;
     shown_ = shown;
-    fresh_ = false;
     update();
 }
 

@@ -114,7 +114,7 @@ private:
     std::array<QLabel*, 4> uncertaintyBoxes_{};
     bool boxesShowParabola_ = false; // the fit boxes hold the parabola's values
 
-    bool fresh_ = false;       // the images were just drawn by a command
+    bool fresh_ = false;       // the working image holds the picture of the current size
     bool refusing_ = false;    // the window is closing on an unconfirmed motion
     bool showingOverride_ = false;
     Shown shown_ = Shown::current; // what the override shows

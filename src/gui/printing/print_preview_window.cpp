@@ -122,7 +122,13 @@ PrintPreviewWindow::PrintPreviewWindow(Shell& shell, QWidget* parent) : ToolWind
     resize(printing::kPreviewWidth, printing::kPreviewHeight);
 }
 
-void PrintPreviewWindow::windowActivated() { update(); }
+void PrintPreviewWindow::windowActivated() { refresh(); }
+
+void PrintPreviewWindow::refresh()
+{
+    pageComposed_ = showNotes() && guardedPaint(this, [this] { composePage(); });
+    update();
+}
 
 void PrintPreviewWindow::showHelp() { shell().openHelp(HelpTopic::Print); }
 
@@ -182,15 +188,10 @@ void PrintPreviewWindow::refuse()
 
 void PrintPreviewWindow::paintEvent(QPaintEvent* event)
 {
-    if (!showNotes()) {
-        return;
-    }
-    // A repaint beside the page (a tool button's hover, a note) shows nothing of it.
+    // A repaint only copies the page composed at the last change; beside the
+    // page (a tool button's hover, a note) it shows nothing of it.
     const QRect preview = toQRect(printing::previewRect(width(), height()));
-    if (!event->region().intersects(preview)) {
-        return;
-    }
-    if (!guardedPaint(this, [this] { composePage(); })) {
+    if (!pageComposed_ || !event->region().intersects(preview)) {
         return;
     }
     QPainter painter(this);
@@ -203,7 +204,7 @@ void PrintPreviewWindow::resizeEvent(QResizeEvent* event)
     ToolWindow::resizeEvent(event);
     previewNote_->hide();
     panel1_->hide();
-    update();
+    refresh();
 }
 
 void PrintPreviewWindow::printWindow()

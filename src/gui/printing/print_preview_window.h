@@ -20,7 +20,7 @@ public:
 
     // Each activation shows the current motion and the graphs as last drawn.
     void windowActivated() override;
-    void motionArrived() override { update(); }
+    void motionArrived() override { refresh(); }
 
     void printWindow(); // stampaClick
     void showHelp(); // aiutoClick
@@ -42,6 +42,8 @@ private:
     bool showNotes();
     // The page into image 8, from the record and the graphs' print copies.
     printing::PrintPage composePage();
+    // On activation, a new motion or a new size: the notes, the page, a repaint.
+    void refresh();
     void refuse();
 
     render::QtTextMeasure measure_;
@@ -54,6 +56,7 @@ private:
     // The refusal of an unconfirmed motion is said once per opening, not at every repaint.
     bool refusalShown_ = false;
     bool closing_ = false;
+    bool pageComposed_ = false; // image 8 holds the page of the current motion and size
 };
 
 } // namespace quivela::gui

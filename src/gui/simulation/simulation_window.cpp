@@ -265,7 +265,7 @@ void SimulationWindow::showWholePicture()
 
 void SimulationWindow::togglePause()
 {
-    rail_.pausClick();
+    rail_.togglePause();
     pauseButton_->setChecked(rail_.paused());
 }
 
@@ -273,25 +273,25 @@ void SimulationWindow::changeSpeed(int position) { animationTimer_->setInterval(
 
 void SimulationWindow::stepVelocity(int step)
 {
-    rail_.pvdueClick(step);
+    rail_.stepVelocity(step);
     showChoice();
 }
 
 void SimulationWindow::stepAcceleration(int step)
 {
-    rail_.padueClick(step);
+    rail_.stepAcceleration(step);
     showChoice();
 }
 
 void SimulationWindow::stepPosition(int step)
 {
-    rail_.psdueClick(step);
+    rail_.stepStartPosition(step);
     showChoice();
 }
 
 void SimulationWindow::start()
 {
-    rail_.partenzaClick();
+    rail_.startRun();
     if (rail_.running()) {
         animationTimer_->start();
     }
@@ -301,7 +301,7 @@ void SimulationWindow::start()
 void SimulationWindow::prepareRail()
 {
     fitPicture();
-    drawOnPicture(rail_.aggiornaClick(width(), height(), measure_, lab().motion));
+    drawOnPicture(rail_.resetRun(width(), height(), measure_, lab().motion));
     showPanels();
     showControls();
     wholePictureTimer_->start();

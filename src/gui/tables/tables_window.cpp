@@ -117,8 +117,7 @@ void TablesWindow::windowActivated()
         return;
     }
     centreGrids();
-    MotionRecord& motion = lab().motion;
-    motion.takeSourceRowCount();
+    const MotionRecord& motion = lab().motion;
     if (!motion.dataConfirmed) {
         // Never show the tables of a motion that is not confirmed.
         refused_ = true;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "motion/derived.h"
+#include "motion/new_motion.h"
 #include "motion/motion_record.h"
 #include "motion/numbers.h"
 
@@ -33,8 +33,7 @@ inline MotionRecord squaresMotion(int n, float positionError = 0.5F)
         r.setCell(MotionColumn::positionError, i, errorText(formatNumber(positionError)), positionError);
         r.setCell(MotionColumn::time, i, formatNumber(t), t);
     }
-    computeDerivedQuantities(r);
-    r.dataConfirmed = true;
+    acceptTypedMotion(r);
     return r;
 }
 
@@ -65,8 +64,7 @@ inline MotionRecord makeMotion(const MotionSpec& given)
                   given.positionError);
         r.setCell(C::timeError, i, given.timeError > 0 ? errorText(given.timeError) : "", given.timeError);
     }
-    computeDerivedQuantities(r);
-    r.dataConfirmed = true;
+    acceptTypedMotion(r);
     return r;
 }
 

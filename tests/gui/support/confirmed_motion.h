@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "lab.h"
-#include "motion/derived.h"
+#include "motion/new_motion.h"
 #include "motion/numbers.h"
 
 namespace quivela::test {
@@ -22,8 +22,7 @@ inline void confirmMotion(Lab& lab, const std::vector<float>& s, float positionE
         m.setCell(C::positionError, i, positionError > 0 ? errorText(positionError) : "", positionError);
         m.setCell(C::timeError, i, timeError > 0 ? errorText(timeError) : "", timeError);
     }
-    computeDerivedQuantities(m);
-    m.dataConfirmed = true;
+    acceptTypedMotion(m);
     m.rescalePositionGraph = m.rescaleVelocityGraph = m.rescaleAccelerationGraph = true;
 }
 
