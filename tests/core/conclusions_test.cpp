@@ -18,14 +18,14 @@ namespace {
 
 using C = MotionColumn;
 using test::makeMotion;
-using test::MotionSpec;
+using test::TypedMotion;
 
 // 0, 3, 6.7, 9, 12, 15: one position 0.5 off a uniform motion, errors ±0.2.
-const MotionSpec kNearMiss{{0, 3, 6.7F, 9, 12, 15}, {}, 0.2F, 0, false};
+const TypedMotion kNearMiss{{0, 3, 6.7F, 9, 12, 15}, {}, 0.2F, 0, false};
 // s = t², errors ±0.1: every position misses the line, the velocities lie on theirs.
-const MotionSpec kFromRest{{0, 1, 4, 9, 16, 25}, {}, 0.1F, 0, false};
+const TypedMotion kFromRest{{0, 1, 4, 9, 16, 25}, {}, 0.1F, 0, false};
 // s = 1 + 2t + t² in SI units, position errors ±0.025, time errors ±0.00025.
-const MotionSpec kAccelerated{{1, 4, 9, 16, 25}, {}, 0.025F, 0.00025F, true};
+const TypedMotion kAccelerated{{1, 4, 9, 16, 25}, {}, 0.025F, 0.00025F, true};
 
 using Labels = std::array<std::optional<std::string>, kPanelLabels>; // nullopt: hidden
 struct Law {
@@ -36,7 +36,7 @@ struct Law {
 
 struct EvaluationCase {
     const char* name;
-    MotionSpec motion;
+    TypedMotion motion;
     int language;
     std::vector<bool> answers;
     std::vector<LineTest> asked;
@@ -246,7 +246,7 @@ TEST(EvaluationTest, TooFewPointsAreStatedWithoutNumbersGoingWrong)
 {
     struct Few {
         const char* name;
-        MotionSpec motion;
+        TypedMotion motion;
     };
     for (const Few& few : {Few{"two positions", {{0, 1}, {}, 0, 0, false}}, Few{"one position", {{5}, {}, 0, 0, false}},
                            Few{"velocities at one time", {{0, 1, 3}, {0, 1, 0}, 0.1F, 0, false}}}) {

@@ -13,20 +13,20 @@ namespace quivela::conclusions {
 namespace {
 
 using test::makeMotion;
-using test::MotionSpec;
+using test::TypedMotion;
 
 // 0, 3, 6.7, 9, 12, 15 ± 0.2: the third position 0.5 off a uniform motion.
-const MotionSpec kNearMiss{{0, 3, 6.7F, 9, 12, 15}, {}, 0.2F, 0, false};
+const TypedMotion kNearMiss{{0, 3, 6.7F, 9, 12, 15}, {}, 0.2F, 0, false};
 // s = t² ± 0.1: every position misses the line, the velocities lie on theirs.
-const MotionSpec kFromRest{{0, 1, 4, 9, 16, 25}, {}, 0.1F, 0, false};
+const TypedMotion kFromRest{{0, 1, 4, 9, 16, 25}, {}, 0.1F, 0, false};
 // Jumps no line follows, neither of positions nor of velocities.
-const MotionSpec kVaried{{0, 1, 5, 6, 20, 21, 40}, {}, 0.1F, 0, false};
+const TypedMotion kVaried{{0, 1, 5, 6, 20, 21, 40}, {}, 0.1F, 0, false};
 // On a line, errors unknown.
-const MotionSpec kUnknownErrors{{2, 4, 6, 8}, {}, 0, 0, false};
+const TypedMotion kUnknownErrors{{2, 4, 6, 8}, {}, 0, 0, false};
 
-std::vector<std::string> explain(const MotionSpec& spec, int language, std::vector<bool> answers = {})
+std::vector<std::string> explain(const TypedMotion& typed, int language, std::vector<bool> answers = {})
 {
-    MotionRecord motion = makeMotion(spec);
+    MotionRecord motion = makeMotion(typed);
     std::size_t asked = 0;
     const Conclusions conclusions = evaluateConclusions(motion, language, [&](const LineQuestion&) {
         return asked < answers.size() && answers[asked++];
@@ -95,7 +95,7 @@ TEST(ExplanationTest, VariedAfterTwoRefusalsInFrench)
 // value left unfilled.
 struct KindCase {
     const char* name;
-    MotionSpec motion;
+    TypedMotion motion;
     std::vector<bool> answers;
     TriText decided;
     TriText verdict;

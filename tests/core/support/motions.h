@@ -39,7 +39,7 @@ inline MotionRecord squaresMotion(int n, float positionError = 0.5F)
 
 // Positions and times of a hand-entered motion with equal absolute errors
 // (0 means unknown), confirmed and derived.
-struct MotionSpec {
+struct TypedMotion {
     std::vector<float> positions;
     std::vector<float> times; // empty: 0, 1, 2, ...
     float positionError = 0.0F;
@@ -47,7 +47,7 @@ struct MotionSpec {
     bool si = false;
 };
 
-inline MotionRecord makeMotion(const MotionSpec& given)
+inline MotionRecord makeMotion(const TypedMotion& given)
 {
     using C = MotionColumn;
     MotionRecord r;
