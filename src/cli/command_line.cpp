@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 
-
 namespace quivela::cli {
 
 namespace {
@@ -88,7 +87,6 @@ void describeOptions(std::string& text, const std::vector<OptionSyntax>& options
         describe(text, meta.empty() ? option.name : option.name + " " + meta, option.help);
     }
 }
-
 
 // The words of a command's usage: its name, arguments and options, each option with its value.
 std::vector<std::string> usageParts(const CommandSyntax& command)

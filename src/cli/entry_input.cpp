@@ -16,7 +16,6 @@ namespace {
 using Kind = JsonValue::Kind;
 using GridColumn = EntryPages::GridColumn;
 
-
 // The members of ENTRY.json, each checked as it is taken.
 class EntryFile {
 public:

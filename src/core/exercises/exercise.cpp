@@ -1,12 +1,7 @@
 #include "exercises/exercise.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <random>
@@ -15,9 +10,8 @@
 #include "exchange/decimal_text.h"
 #include "exchange/delimited_writer.h"
 #include "exercises/draw_stream.h"
-#include "files/file_cause.h"
+#include "exercises/exact_units.h"
 #include "files/motion_file.h"
-#include "files/whole_file.h"
 #include "motion/manual_entry.h"
 #include "motion/numbers.h"
 #include "texts/exercise_texts.h"
@@ -38,64 +32,6 @@ constexpr std::size_t kErrorTextCapacity = 6;
 struct Refused {
     SettingsProblem problem;
 };
-
-std::int64_t powerOfTen(int k)
-{
-    std::int64_t p = 1;
-    while (k-- > 0) {
-        p *= 10;
-    }
-    return p;
-}
-
-// units x 10^-decimals, exactly.
-struct Exact {
-    std::int64_t units = 0;
-    int decimals = 0;
-};
-
-std::string exactText(std::int64_t units, int decimals)
-{
-    const bool negative = units < 0;
-    const std::string digits =
-        std::to_string(negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units));
-    const auto d = static_cast<std::size_t>(std::max(decimals, 0));
-    const std::string padded = digits.size() <= d ? std::string(d + 1 - digits.size(), '0') + digits : digits;
-    std::string text = negative ? "-" : "";
-    text.append(padded, 0, padded.size() - d);
-    if (d > 0) {
-        text += '.';
-        text.append(padded, padded.size() - d, d);
-    }
-    return text;
-}
-
-std::string exactText(const Exact& x) { return exactText(x.units, x.decimals); }
-
-// a / b rounded half away from zero, b > 0 and even.
-std::int64_t roundedQuotient(std::int64_t a, std::int64_t b)
-{
-    return a >= 0 ? (a + b / 2) / b : -((-a + b / 2) / b);
-}
-
-// Overflow-checked arithmetic: the draw that overflows is too large to write.
-struct Overflow {};
-std::int64_t times(std::int64_t a, std::int64_t b)
-{
-    std::int64_t r = 0;
-    if (__builtin_mul_overflow(a, b, &r)) {
-        throw Overflow{};
-    }
-    return r;
-}
-std::int64_t plus(std::int64_t a, std::int64_t b)
-{
-    std::int64_t r = 0;
-    if (__builtin_add_overflow(a, b, &r)) {
-        throw Overflow{};
-    }
-    return r;
-}
 
 const TriText& settingName(Setting setting)
 {
@@ -565,92 +501,6 @@ std::string keyCsv(const Exercise& exercise)
         out.row(cells);
     }
     return out.take();
-}
-
-WrittenExercise writeExercise(const ExerciseSettings& settings, const ExerciseTarget& target, int language)
-{
-    WrittenExercise written;
-    MadeExercise made = makeExercise(settings, language);
-    written.exercise = std::move(made.exercise);
-    if (made.problem) {
-        written.problem = made.problem;
-        return written;
-    }
-    const std::filesystem::path folder(target.folder);
-    written.keyPath = target.keyPath.empty() ? (folder / "key.csv").string() : target.keyPath;
-    auto refuse = [&](const TriText& pattern, std::initializer_list<std::string_view> values) {
-        written.problem = SettingsProblem{Setting::folder, fillText(pick(pattern, language), values)};
-        return written;
-    };
-    auto unusable = [&](const std::string& why) { return refuse(texts::kFolderNotUsable, {target.folder, why}); };
-
-    struct stat info {};
-    if (target.folder.empty()) {
-        return unusable(text(texts::kNotAFolder, language));
-    }
-    if (::stat(target.folder.c_str(), &info) != 0) {
-        if (errno != ENOENT || ::mkdir(target.folder.c_str(), 0777) != 0) {
-            return unusable(files::causeText(files::causeOfError(errno, target.folder), language));
-        }
-    } else if (!S_ISDIR(info.st_mode)) {
-        return unusable(text(texts::kNotAFolder, language));
-    }
-    if (::access(target.folder.c_str(), W_OK | X_OK) != 0) {
-        return unusable(files::causeText(files::causeOfError(errno, target.folder), language));
-    }
-    std::error_code unread;
-    if (target.emptyFolderOnly && !std::filesystem::is_empty(folder, unread)) {
-        return unread ? unusable(files::causeText(files::causeOfError(unread.value(), target.folder), language))
-                      : refuse(texts::kFolderNotEmpty, {target.folder});
-    }
-    if (!target.force) {
-        const ListedFiles there = motionFilesIn(target.folder, language);
-        if (!there.paths.empty()) {
-            const std::string first = std::filesystem::path(there.paths.front()).filename().string();
-            refuse(texts::kFolderHoldsMotions, {target.folder, first, std::to_string(there.paths.size())});
-            written.problem->wouldWriteOver = true;
-            return written;
-        }
-        if (target.writeKey && ::stat(written.keyPath.c_str(), &info) == 0) {
-            refuse(texts::kKeyExists, {written.keyPath});
-            written.problem->wouldWriteOver = true;
-            return written;
-        }
-    }
-    std::vector<std::pair<std::string, const std::string*>> outputs;
-    for (const ExerciseFile& file : written.exercise.files) {
-        outputs.emplace_back((folder / file.name).string(), &file.bytes);
-    }
-    if (target.writeKey) {
-        outputs.emplace_back(written.keyPath, &written.exercise.key);
-    }
-    for (const auto& [path, bytes] : outputs) {
-        const files::FileCause cause = files::writeWholeFile(path, *bytes);
-        if (cause != files::FileCause::None) {
-            return refuse(texts::kNotWritten, {path, files::causeText(cause, language)});
-        }
-    }
-    return written;
-}
-
-std::string writtenSummary(const WrittenExercise& written, const std::string& folder, int language)
-{
-    const Exercise& exercise = written.exercise;
-    std::string summary = fillText(pick(texts::kExerciseWritten, language),
-                                   {std::to_string(exercise.files.size()), folder, written.keyPath,
-                                    std::to_string(exercise.settings.seed)});
-    std::string unlike;
-    std::size_t count = 0;
-    for (const ExerciseFile& file : exercise.files) {
-        if (!file.verdict.classified || file.verdict.kind != file.law.kind) {
-            unlike.append(count++ == 0 ? "" : ", ").append(file.name);
-        }
-    }
-    if (count > 0) {
-        summary.append("\n").append(
-            fillText(pick(texts::kNotClassifiedAsLaw, language), {std::to_string(count), unlike}));
-    }
-    return summary;
 }
 
 } // namespace quivela::exercises

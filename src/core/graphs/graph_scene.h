@@ -77,5 +77,4 @@ bool& rescaleFlag(MotionRecord& motion, GraphKind kind);
 // The texts of the four fit boxes: the parabola's (position graph) or the line's.
 std::array<std::string, 4> fitBoxTexts(const MotionRecord& motion, GraphKind kind, bool parabola);
 
-
 } // namespace quivela::graphs

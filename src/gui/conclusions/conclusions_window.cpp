@@ -32,7 +32,6 @@ constexpr int kLabelLeft = 8;
 constexpr int kLabelTop = 8;
 constexpr int kLabelStep = 24;
 
-
 } // namespace
 
 ConclusionsWindow::ConclusionsWindow(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowConclusions, parent)

@@ -15,7 +15,6 @@ namespace quivela::gui {
 
 namespace {
 
-
 // "description|pattern|..." as Qt's name filters; a description that already
 // shows its pattern in brackets is used as it stands.
 QStringList nameFilters(std::string_view filter)

@@ -19,7 +19,6 @@ namespace quivela::gui {
 
 namespace {
 
-
 QString qText(const TriText& text, int language) { return QString::fromUtf8(pick(text, language)); }
 
 } // namespace

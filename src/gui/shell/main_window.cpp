@@ -105,7 +105,7 @@ MainWindow::MainWindow(Lab& lab, QWidget* parent)
     // The graphs' print copies are drawn white on black: their images start black.
     for (std::size_t i = 0; i < sharedBitmaps_.size(); ++i) {
         sharedBitmaps_[i] = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
-        sharedBitmaps_[i].fill(i >= 8 ? Qt::black : Qt::white);
+        sharedBitmaps_[i].fill(static_cast<int>(i) + 1 >= ImagePrintPositionGraph ? Qt::black : Qt::white);
     }
 
     lab_.windowAvailable.fill(1);

@@ -14,6 +14,7 @@
 
 #include "gui/shell/shell.h"
 #include "gui/shell/tool_window.h"
+#include "shared_images.h"
 
 class QLabel;
 class QMdiArea;
@@ -82,8 +83,8 @@ private:
 
     Lab& lab_;
     std::unique_ptr<QPrinter> printer_; // made at the first print or printer setup
-    std::array<QImage, 11> sharedBitmaps_;
-    std::array<Scene, 11> sharedScenes_;
+    std::array<QImage, kSharedImages> sharedBitmaps_; // image n at n - 1
+    std::array<Scene, kSharedImages> sharedScenes_;
     WindowHost* windows_ = nullptr;
     QString fileToLoad_;
     Splash* splash_ = nullptr;

@@ -28,7 +28,6 @@ constexpr int kGridTop = 8;
 constexpr int kGridWidth = 245;
 constexpr int kGridHeight = 295;
 
-
 } // namespace
 
 TablesWindow::TablesWindow(Shell& shell, QWidget* parent) : ToolWindow(shell, WindowTables, parent)
