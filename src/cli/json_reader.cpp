@@ -6,6 +6,7 @@
 
 #include "cli/cli_context.h"
 #include "cli/json_writer.h"
+#include "texts/utf8.h"
 #include "motion/numbers.h"
 
 namespace quivela::cli {
@@ -225,26 +226,6 @@ private:
             ++pos_;
         }
         return code;
-    }
-
-    static void appendUtf8(std::string& out, std::uint32_t code)
-    {
-        auto byte = [](std::uint32_t b) { return static_cast<char>(static_cast<unsigned char>(b)); };
-        if (code < 0x80) {
-            out += byte(code);
-        } else if (code < 0x800) {
-            out += byte(0xC0 | (code >> 6));
-            out += byte(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += byte(0xE0 | (code >> 12));
-            out += byte(0x80 | ((code >> 6) & 0x3F));
-            out += byte(0x80 | (code & 0x3F));
-        } else {
-            out += byte(0xF0 | (code >> 18));
-            out += byte(0x80 | ((code >> 12) & 0x3F));
-            out += byte(0x80 | ((code >> 6) & 0x3F));
-            out += byte(0x80 | (code & 0x3F));
-        }
     }
 
     std::string parseString()

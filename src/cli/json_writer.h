@@ -44,8 +44,6 @@ private:
 // JSON text of a string, quotes included. Bytes that are not UTF-8 (a file
 // name can hold any) become U+FFFD, so the document stays valid JSON.
 std::string jsonQuoted(std::string_view text);
-// Length of the well-formed UTF-8 sequence at `pos` (1 to 4), or 0.
-std::size_t utf8SequenceLength(std::string_view text, std::size_t pos);
 // Shortest round-trip text of a 32-bit float (non-finite values as null).
 std::string shortestFloat(float number);
 

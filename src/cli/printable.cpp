@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/json_writer.h"
+#include "texts/utf8.h"
 
 namespace quivela::cli {
 

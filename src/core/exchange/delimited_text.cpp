@@ -7,6 +7,7 @@
 
 #include "exchange/decimal_text.h"
 #include "exchange/text_decoding.h"
+#include "texts/utf8.h"
 #include "exchange/units.h"
 
 namespace quivela::exchange {

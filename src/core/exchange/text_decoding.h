@@ -22,7 +22,4 @@ Decoded decode(std::string_view bytes);
 // character column.
 std::optional<ExchangeProblem> controlCharacter(std::string_view text);
 
-// A byte inside a UTF-8 sequence, not starting one: columns count characters.
-bool isUtf8Continuation(unsigned char c);
-
 } // namespace quivela::exchange
