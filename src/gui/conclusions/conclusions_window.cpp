@@ -98,7 +98,7 @@ int ConclusionsWindow::panelWidth(int letterUnits) const
     return width;
 }
 
-void ConclusionsWindow::showHelp() { shell().openHelp(HelpTopic::Conclusions); }
+void ConclusionsWindow::showHelp() { shell().openHelp(*helpTopic()); }
 
 void ConclusionsWindow::explainVerdict()
 {

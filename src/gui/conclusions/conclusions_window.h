@@ -29,6 +29,7 @@ protected:
 
 private:
     void showHelp(); // aiutoClick
+    std::optional<HelpTopic> helpTopic() const override { return HelpTopic::Conclusions; }
     void explainVerdict(); // "Why?"
     bool askQuestion(const conclusions::LineQuestion& question);
     void showConclusions(const conclusions::ConclusionsPanel& panel);

@@ -464,6 +464,8 @@ void GraphWindow::showOverride(QImage picture, Shown shown)
     update();
 }
 
-void GraphWindow::showHelp() { shell().openHelp(kKinds[graphKind_].helpTopic); }
+void GraphWindow::showHelp() { shell().openHelp(*helpTopic()); }
+
+std::optional<HelpTopic> GraphWindow::helpTopic() const { return kKinds[graphKind_].helpTopic; }
 
 } // namespace quivela::gui

@@ -31,6 +31,7 @@ public:
     void windowActivated() override;
     // Redraws at once: a swapped or overlaid picture and old lines go.
     void motionArrived() override { redraw(); }
+    std::optional<HelpTopic> helpTopic() const override;
 
     // The whole repaint into the working image and the print copy; true when
     // the graph could be drawn (the window closes on an unconfirmed motion).

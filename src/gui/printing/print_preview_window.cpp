@@ -130,7 +130,7 @@ void PrintPreviewWindow::refresh()
     update();
 }
 
-void PrintPreviewWindow::showHelp() { shell().openHelp(HelpTopic::Print); }
+void PrintPreviewWindow::showHelp() { shell().openHelp(*helpTopic()); }
 
 bool PrintPreviewWindow::showNotes()
 {

@@ -24,6 +24,7 @@ public:
 
     void printWindow(); // stampaClick
     void showHelp(); // aiutoClick
+    std::optional<HelpTopic> helpTopic() const override { return HelpTopic::Print; }
 
     // "Export PDF…": asks for a file and exports into it.
     void exportCommand();

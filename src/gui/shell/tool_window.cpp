@@ -1,7 +1,10 @@
 #include "gui/shell/tool_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
+
+#include "gui/shell/application.h"
 
 namespace quivela::gui {
 
@@ -38,6 +41,18 @@ void ToolWindow::closeEvent(QCloseEvent* event)
 {
     release();
     QWidget::closeEvent(event);
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        if (const std::optional<HelpTopic> topic = helpTopic()) {
+            event->accept();
+            guarded(this, [this, topic] { shell_.openHelp(*topic); });
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace quivela::gui

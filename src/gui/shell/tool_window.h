@@ -25,12 +25,16 @@ public:
     virtual void motionArrived() {}
     // The help topic of a help button in the window's title bar, if it has one.
     virtual std::optional<HelpTopic> titleBarHelp() const { return std::nullopt; }
+    // The window's help topic, if it has one: its help button opens it, and F1
+    // while the window has the keyboard.
+    virtual std::optional<HelpTopic> helpTopic() const { return titleBarHelp(); }
 
     // Closes the window, with its frame when it sits in one.
     void closeWindow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void release();

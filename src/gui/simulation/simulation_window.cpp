@@ -354,7 +354,7 @@ void SimulationWindow::printWindow()
     painter.end();
 }
 
-void SimulationWindow::showHelp() { shell().openHelp(HelpTopic::Simulation); }
+void SimulationWindow::showHelp() { shell().openHelp(*helpTopic()); }
 
 void SimulationWindow::showChoice()
 {

@@ -40,6 +40,7 @@ public:
     void showWholePicture();
     void printWindow(); // stampaClick
     void showHelp(); // aiutoClick
+    std::optional<HelpTopic> helpTopic() const override { return HelpTopic::Simulation; }
 
     const simulation::RailSimulation& rail() const { return rail_; }
 

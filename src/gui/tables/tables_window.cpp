@@ -182,6 +182,6 @@ void TablesWindow::printWindow()
     }
 }
 
-void TablesWindow::showHelp() { shell().openHelp(HelpTopic::Tables); }
+void TablesWindow::showHelp() { shell().openHelp(*helpTopic()); }
 
 } // namespace quivela::gui

@@ -26,6 +26,7 @@ public:
 
     void printWindow(); // stampaClick
     void showHelp(); // guidaClick
+    std::optional<HelpTopic> helpTopic() const override { return HelpTopic::Tables; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
