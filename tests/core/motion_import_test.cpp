@@ -2,12 +2,12 @@
 
 #include <ostream>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "exchange/motion_import.h"
 #include "motion/manual_entry.h"
+#include "support/sensor_file.h"
 #include "texts/texts.h"
 
 namespace quivela::exchange {
@@ -40,19 +40,6 @@ struct Window {
     }
     std::optional<Refusal> confirm() { return confirmManualData(pages, record, English); }
 };
-
-// A sensor at 50 Hz started at t = 2 s: 500 rows, positions in metres.
-std::string sensorFile()
-{
-    std::string text = "Time (s)\tPosition (m)\n";
-    for (int i = 0; i < 500; ++i) {
-        const double t = 2.0 + 0.02 * i;
-        char row[64];
-        std::snprintf(row, sizeof row, "%.2f\t%.4f\n", t, 0.2 + 0.5 * (t - 2.0) * (t - 2.0) + 0.1 * (t - 2.0));
-        text += row;
-    }
-    return text;
-}
 
 struct StyleCase {
     const char* name;
@@ -122,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Import, ASensorRunIsNeverCutSilently)
 {
-    const DelimitedTable table = tableOf(sensorFile());
+    const DelimitedTable table = tableOf(test::sensorFile("Time (s)\tPosition (m)\n"));
     ImportSettings settings;
     settings.si = false;
     Window w;

@@ -12,12 +12,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "gui/exchange/exchange_commands.h"
 #include "gui/exchange/import_dialog.h"
+#include "../core/support/sensor_file.h"
 #include "support/test_shell.h"
 
 using namespace quivela;
@@ -25,18 +25,8 @@ using quivela::test::TestShell;
 
 namespace {
 
-// A sensor at 50 Hz started at t = 2 s: 500 rows, a names row and a units row, positions in metres.
-std::string sensorFile()
-{
-    std::string text = "Time\tPosition\ns\tm\n";
-    for (int i = 0; i < 500; ++i) {
-        const double t = 2.0 + 0.02 * i;
-        char row[64];
-        std::snprintf(row, sizeof row, "%.2f\t%.4f\n", t, 0.2 + 0.5 * (t - 2.0) * (t - 2.0) + 0.1 * (t - 2.0));
-        text += row;
-    }
-    return text;
-}
+// The sensor file's header: a names row and a units row.
+const std::string kNamesAndUnitsRows = "Time\tPosition\ns\tm\n";
 
 // A video-analysis export in centimetres with a title line; row 4 holds a bad cell.
 const std::string kTrack = "mass A\nframe;t;x (cm);dx\n1;0,0;10,0;0,5\n2;1,0;12,5;0,5\n3;2,0;1x,0;0,5\n4;3,0;21,0;0,5\n";
@@ -83,7 +73,7 @@ private slots:
 
 void ImportDialogTest::choicesChangeTheCountAndTheColumns()
 {
-    Fixture f(sensorFile());
+    Fixture f(test::sensorFile(kNamesAndUnitsRows));
     QVERIFY(!f.dialog->readProblem());
     QCOMPARE(f.get<QLabel>("fileSummary")->text(), QString("“data.txt”: 500 data rows, separator tab, decimal mark “.”"));
     auto* rows = f.get<QTableWidget>("firstRows");
@@ -131,7 +121,7 @@ void ImportDialogTest::choicesChangeTheCountAndTheColumns()
 
 void ImportDialogTest::okFillsTheManualPageThatItsOkConfirms()
 {
-    Fixture f(sensorFile());
+    Fixture f(test::sensorFile(kNamesAndUnitsRows));
     f.get<QSpinBox>("every")->setValue(10);
     QCOMPARE(f.dialog->preview().resultingRows, 50);
     f.get<QCheckBox>("shiftTime")->setChecked(true);
