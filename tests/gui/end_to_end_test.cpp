@@ -101,7 +101,7 @@ void EndToEndTest::aLessonFromTypingToPrintingTheLaw()
     QVERIFY2(lit(QRect(9 * W / 10, 9 * H / 8, W / 2, H / 2)), "the velocity graph's print copy");
     QVERIFY2(lit(QRect(0, 17 * H / 5, 2 * W, H / 2)), "the conclusions");
     snapshot("5-preview");
-    const QString printed = dir_->filePath("page.pdf");
+    const QString printed = folder_->filePath("page.pdf");
     trot_->printer().setOutputFileName(printed);
     preview->findChild<QAbstractButton*>(QStringLiteral("stampa"))->click();
     QVERIFY(QFileInfo(printed).size() > 0);
@@ -109,7 +109,7 @@ void EndToEndTest::aLessonFromTypingToPrintingTheLaw()
 
     // Saved and loaded back, the motion comes from the file; the open tables and
     // conclusions follow it.
-    const QString file = dir_->filePath("lesson.qvl");
+    const QString file = folder_->filePath("lesson.qvl");
     QVERIFY(gui::saveMotionToFile(*trot_, file));
     QVERIFY(gui::loadMotionFromFile(*trot_, file));
     QVERIFY(lab_->motion.sourceFile);

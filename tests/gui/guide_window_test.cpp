@@ -11,6 +11,7 @@
 
 #include "gui/shell/pictures.h"
 #include "gui/help/guide_window.h"
+#include "support/temporary_current_folder.h"
 #include "support/test_shell.h"
 
 using namespace quivela;
@@ -105,13 +106,10 @@ void GuideWindowTest::opensTheStartPageOfTheLanguage()
 
 void GuideWindowTest::startPageIsBesideTheProgramWhateverTheCurrentFolder()
 {
-    QTemporaryDir decoyFolder;
+    const test::TemporaryCurrentFolder decoyFolder;
     writePage(decoyFolder.filePath(QStringLiteral("enguide.htm")), QStringLiteral("decoy"));
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(decoyFolder.path());
     test::TestShell shell;
     gui::GuideWindow guide(shell);
-    QDir::setCurrent(previous);
     QCOMPARE(shownFile(guide), QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("enguide.htm")));
     QVERIFY(!shownText(guide).contains(QStringLiteral("decoy")));
 }

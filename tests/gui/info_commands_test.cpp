@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -13,6 +12,7 @@
 #include "gui/help/about_window.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/notice_window.h"
+#include "support/temporary_current_folder.h"
 
 using namespace quivela;
 
@@ -46,8 +46,7 @@ private:
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher_, "open");
     }
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString previousDir_;
+    std::unique_ptr<test::TemporaryCurrentFolder> folder_;
     std::unique_ptr<Lab> lab_;
     std::unique_ptr<gui::MainWindow> trot_;
     UrlCatcher catcher_;
@@ -57,9 +56,7 @@ private:
 void InfoCommandsTest::init()
 {
     // The main window keeps its settings file in the current folder.
-    dir_ = std::make_unique<QTemporaryDir>();
-    previousDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_->path());
+    folder_ = std::make_unique<test::TemporaryCurrentFolder>();
     QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
     catcher_.opened.clear();
     messages_.clear();
@@ -83,8 +80,7 @@ void InfoCommandsTest::cleanup()
     gui::setModalHook({});
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDir::setCurrent(previousDir_);
-    dir_.reset();
+    folder_.reset();
 }
 
 void InfoCommandsTest::guideOpensOnceFromTheMenu()

@@ -83,7 +83,7 @@ void LessonWindowsTest::openWindowsShowEachNewMotionAsItArrives()
 {
     QFETCH(QString, producer);
     const QStringList line{"0", "2", "4", "6", "8", "10", "12", "14"};
-    const QString file = dir_->filePath("line.qvl");
+    const QString file = folder_->filePath("line.qvl");
     command("dati1");
     if (producer == "motion file") {
         typeMotion(line);
@@ -212,7 +212,7 @@ void LessonWindowsTest::aFailedPrintLeavesThePrinterReadyForItsSetup()
     QVERIFY(messages_.constFirst().startsWith(QStringLiteral("printing failed | ")));
 
     // The printer setup then chooses a PDF file, and the next print writes it.
-    const QString printed = dir_->filePath("page.pdf");
+    const QString printed = folder_->filePath("page.pdf");
     const gui::ModalHook answerOthers = gui::setModalHook({});
     gui::setModalHook([&](QDialog& dialog) -> std::optional<int> {
         if (auto* setup = qobject_cast<QPrintDialog*>(&dialog)) {

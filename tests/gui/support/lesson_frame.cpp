@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,9 +19,7 @@ namespace quivela::test {
 void LessonFrame::start()
 {
     // The settings file is read and written in the current folder.
-    dir_ = std::make_unique<QTemporaryDir>();
-    previousDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_->path());
+    folder_ = std::make_unique<TemporaryCurrentFolder>();
     messages_.clear();
     questions_.clear();
     whileAsking_ = {};
@@ -57,8 +54,7 @@ void LessonFrame::stop()
     trot_.reset();
     lab_.reset();
     gui::setModalHook({});
-    QDir::setCurrent(previousDir_);
-    dir_.reset();
+    folder_.reset();
 }
 
 void LessonFrame::command(const char* name)

@@ -6,11 +6,11 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include "gui/shell/main_window.h"
 #include "lab.h"
+#include "support/temporary_current_folder.h"
 
 namespace quivela::test {
 
@@ -23,8 +23,7 @@ protected:
     void typeMotion(const QStringList& positions); // typed on the manual page and confirmed
     void snapshot(const QString& name);         // kept when QUIVELA_SCREENSHOTS names a folder
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString previousDir_;
+    std::unique_ptr<TemporaryCurrentFolder> folder_;
     std::unique_ptr<Lab> lab_;
     std::unique_ptr<gui::MainWindow> trot_;
     QStringList messages_;  // "first line | second line" of each message window

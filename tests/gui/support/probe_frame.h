@@ -3,15 +3,14 @@
 // probes that count their activations.
 #include <memory>
 
-#include <QDir>
 #include <QLocale>
 #include <QMdiArea>
-#include <QTemporaryDir>
 
 #include "gui/shell/main_window.h"
 #include "gui/shell/modal.h"
 #include "gui/shell/tool_window.h"
 #include "lab.h"
+#include "support/temporary_current_folder.h"
 
 namespace quivela::test {
 
@@ -42,9 +41,7 @@ class ProbeFrame {
 protected:
     void start()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        previousDir_ = QDir::currentPath();
-        QDir::setCurrent(dir_->path());
+        folder_ = std::make_unique<TemporaryCurrentFolder>();
         QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
         lab_ = Lab{};
         created_ = 0;
@@ -53,8 +50,7 @@ protected:
     void stop()
     {
         gui::setModalHook({});
-        QDir::setCurrent(previousDir_);
-        dir_.reset();
+        folder_.reset();
     }
 
     std::unique_ptr<gui::MainWindow> runningMainWindow()
@@ -75,8 +71,7 @@ protected:
     }
     static QMdiArea* area(gui::MainWindow& window) { return window.findChild<QMdiArea*>(QStringLiteral("mdi")); }
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString previousDir_;
+    std::unique_ptr<TemporaryCurrentFolder> folder_;
     Lab lab_;
     int created_ = 0;
 };
